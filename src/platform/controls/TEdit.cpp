@@ -1,0 +1,274 @@
+#include "platform/controls/TEdit.h"
+
+#include "platform/qt/Peer.h"
+#include "platform/system/Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QValidator>
+
+namespace {
+
+// The gap that Qt leaves beside a line edit's text.
+constexpr int TextMargin = 2;
+
+bool IsRefused(QChar character) {
+    return !IsAnsi(character.unicode()) || character.category() == QChar::Other_Control;
+}
+
+int RefusedCount(const QString& text) {
+    return std::ranges::count_if(text, IsRefused);
+}
+
+int StoredLength(const QString& lines) {
+    return lines.size() + lines.count('\n');
+}
+
+bool HasSelection(const QLineEdit& edit) {
+    return edit.hasSelectedText();
+}
+
+bool HasSelection(const QPlainTextEdit& edit) {
+    return edit.textCursor().hasSelection();
+}
+
+bool CanUndo(const QLineEdit& edit) {
+    return edit.isUndoAvailable();
+}
+
+bool CanUndo(const QPlainTextEdit& edit) {
+    return edit.document()->isUndoAvailable();
+}
+
+void DeleteSelection(QLineEdit& edit) {
+    edit.del();
+}
+
+void DeleteSelection(QPlainTextEdit& edit) {
+    edit.textCursor().removeSelectedText();
+}
+
+template <class Action> auto WithWidget(const TEdit& edit, Action action) {
+    return edit.HasStyle(Style::Multiline) ? action(WidgetOf<QPlainTextEdit>(edit))
+                                           : action(WidgetOf<QLineEdit>(edit));
+}
+
+} // namespace
+
+// Judges a change by the text before it, so that a text the program set can always be edited.
+class TEdit::LineFilter : public QValidator {
+public:
+    LineFilter(TEdit& edit, QLineEdit* widget, QObject* parent) : QValidator(parent), Edit(edit) {
+        connect(widget, &QLineEdit::textChanged, this, [this](const QString& text) { Before = text; });
+    }
+
+    State validate(QString& input, int& cursor) const override {
+        if (Edit.Loading || input == Before)
+            return Acceptable;
+        if (RefusedCount(input) > RefusedCount(Before))
+            return Invalid;
+        if (Edit.Validator && !Edit.Validator->IsValidInput(FromQt(input)))
+            return Invalid;
+
+        const int room = std::max<int>(Edit.TextLength - 1, Before.size());
+        if (const int excess = Edit.TextLength > 0 ? input.size() - room : 0; excess > 0) {
+            // A number that lost digits would be another number.
+            if (Edit.Validator || excess > cursor || input.size() == Before.size() + excess)
+                return Invalid;
+            cursor -= excess;
+            input.remove(cursor, excess);
+        }
+        if (Edit.HasStyle(Style::UpperCase))
+            input = ToQt(AnsiUpper(FromQt(input)));
+        return Acceptable;
+    }
+
+private:
+    TEdit& Edit;
+    QString Before;
+};
+
+class TEdit::TextWidget : public QPlainTextEdit {
+public:
+    TextWidget(QWidget* parent, int textLength) : QPlainTextEdit(parent), TextLength(textLength) {
+        document()->setDocumentMargin(TextMargin);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            Insert("\n");
+        else if (!event->text().isEmpty() && event->text().front().category() != QChar::Other_Control &&
+                 !event->modifiers().testFlag(Qt::ControlModifier))
+            Insert(event->text());
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override { Insert(event->commitString()); }
+    void insertFromMimeData(const QMimeData* source) override { Insert(source->text().remove('\r')); }
+
+private:
+    void Insert(QString text) {
+        if (isReadOnly() || RefusedCount(text) > text.count('\n'))
+            return;
+        const QString replaced = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+        const int room = TextLength - 1 - StoredLength(toPlainText()) + StoredLength(replaced);
+        if (TextLength > 0)
+            text.truncate(room);
+        while (TextLength > 0 && !text.isEmpty() && StoredLength(text) > room)
+            text.chop(1);
+        if (!text.isEmpty())
+            insertPlainText(text);
+    }
+
+    int TextLength;
+};
+
+TEdit::TEdit(TWindow* parent, int id, const std::string& text, const TRect& place, int textLength,
+             bool multiline)
+    : TControl(parent, id, place,
+               Style::TabStop | Style::Border | (multiline ? Style::Multiline : Style::None)),
+      TextLength(textLength) {
+    Title = text;
+    AnswerEditCommands();
+}
+
+TEdit::TEdit(TDialog& dialog, int id, int textLength) : TControl(dialog, id), TextLength(textLength) {
+    AnswerEditCommands();
+}
+
+void TEdit::AnswerEditCommands() {
+    OnCommands(Cmd::EditUndo, Cmd::EditClear, &TEdit::CmEdit);
+    OnEnables(Cmd::EditUndo, Cmd::EditClear, &TEdit::CeEdit);
+}
+
+std::unique_ptr<TPeer> TEdit::PerformCreate() {
+    const auto noteChange = [this] { Modified |= !Loading; };
+    if (HasStyle(Style::Multiline)) {
+        auto* widget = new TextWidget(ClientWidget(GetParent()), TextLength);
+        auto peer = std::make_unique<TPeer>(widget);
+        widget->setReadOnly(HasStyle(Style::ReadOnly));
+        QObject::connect(widget, &QPlainTextEdit::textChanged, &peer->Lifetime, noteChange);
+        return peer;
+    }
+    auto* widget = new QLineEdit(ClientWidget(GetParent()));
+    auto peer = std::make_unique<TPeer>(widget);
+    widget->setReadOnly(HasStyle(Style::ReadOnly));
+    widget->setFrame(HasStyle(Style::Border));
+    widget->setValidator(new LineFilter(*this, widget, &peer->Lifetime));
+    QObject::connect(widget, &QLineEdit::textChanged, &peer->Lifetime, noteChange);
+    return peer;
+}
+
+std::string TEdit::GetText() const {
+    if (!IsWindow())
+        return Title;
+    if (HasStyle(Style::Multiline))
+        return FromQt(WidgetOf<QPlainTextEdit>(*this).toPlainText().replace("\n", "\r\n"));
+    return FromQt(WidgetOf<QLineEdit>(*this).text());
+}
+
+void TEdit::SetText(const std::string& text) {
+    Title = text;
+    Modified = false;
+    if (!IsWindow())
+        return;
+    Loading = true;
+    if (HasStyle(Style::Multiline)) {
+        WidgetOf<QPlainTextEdit>(*this).setPlainText(ToQt(text).remove('\r'));
+    } else {
+        WidgetOf<QLineEdit>(*this).setText(ToQt(text));
+        WidgetOf<QLineEdit>(*this).setCursorPosition(0);
+    }
+    Loading = false;
+}
+
+// Selected backwards, a long text keeps showing its beginning.
+void TEdit::SelectAll() {
+    if (HasStyle(Style::Multiline)) {
+        WidgetOf<QPlainTextEdit>(*this).selectAll();
+        return;
+    }
+    auto& widget = WidgetOf<QLineEdit>(*this);
+    widget.setSelection(widget.text().size(), -widget.text().size());
+}
+
+TRect TEdit::GetFormatRect(TSize size) const {
+    const int line = TDC(GetFont()).GetTextMetrics().tmHeight;
+    if (HasStyle(Style::Multiline))
+        return TRect::At({}, size).Inflated(-TextMargin, -TextMargin);
+    return TRect::At(TextMargin, (size.Height - line + 1) / 2, size.Width - 2 * TextMargin, line);
+}
+
+void TEdit::SetAlignment(TAlign align) {
+    constexpr Qt::AlignmentFlag flags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    if (!HasStyle(Style::Multiline))
+        WidgetOf<QLineEdit>(*this).setAlignment(flags[static_cast<int>(align)] | Qt::AlignVCenter);
+}
+
+bool TEdit::IsValid(bool reportError) {
+    if (!Validator || Validator->IsValid(GetText()))
+        return true;
+    if (reportError)
+        Validator->Error();
+    return false;
+}
+
+bool TEdit::CanClose() {
+    if (!IsEnabled() || IsValid(true))
+        return true;
+    SetFocus();
+    return false;
+}
+
+// Coming back from another application leaves the caret where it was.
+void TEdit::EvSetFocus(TWindow* losing) {
+    if (!HasStyle(Style::Multiline) && (losing || !IsModified()))
+        SelectAll();
+}
+
+void TEdit::EvKillFocus(TWindow* gaining) {
+    NotifyParent(TNotify::KillFocus);
+    if (!TopLevel().Contains(gaining) || gaining->GetId() == Cmd::Ok || gaining->GetId() == Cmd::Cancel)
+        return;
+    if (!IsValid(false))
+        Post([this] {
+            if (GetFocus() != this && WidgetOf(*this).isVisible())
+                TEdit::CanClose();
+        });
+}
+
+void TEdit::CmEdit(int command) {
+    WithWidget(*this, [command](auto& widget) {
+        switch (command) {
+        case Cmd::EditUndo: widget.undo(); break;
+        case Cmd::EditCut: widget.cut(); break;
+        case Cmd::EditCopy: widget.copy(); break;
+        case Cmd::EditPaste: widget.paste(); break;
+        case Cmd::EditDelete: DeleteSelection(widget); break;
+        default:
+            widget.selectAll();
+            DeleteSelection(widget);
+            break;
+        }
+    });
+}
+
+void TEdit::CeEdit(TCommandEnabler& enabler) {
+    const bool allowed = enabler.Id == Cmd::EditCopy || !HasStyle(Style::ReadOnly);
+    enabler.Enabled = allowed && WithWidget(*this, [this, command = enabler.Id](const auto& widget) {
+                          switch (command) {
+                          case Cmd::EditUndo: return CanUndo(widget);
+                          case Cmd::EditClear: return !GetText().empty();
+                          case Cmd::EditPaste: {
+                              const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+                              return clipboard && clipboard->hasText();
+                          }
+                          default: return HasSelection(widget);
+                          }
+                      });
+}

@@ -1,0 +1,53 @@
+// A text field of one line or several. It answers the Edit menu's commands while it has the focus.
+//
+// Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
+// A text that the program sets is never cut. Lines end in CR LF.
+#pragma once
+
+#include "platform/controls/TControl.h"
+#include "platform/controls/TValidator.h"
+
+class TEdit : public TControl {
+public:
+    // The text length counts a terminator, as the field in a record does. 0 is no limit.
+    TEdit(TWindow* parent, int id, const std::string& text, const TRect& place, int textLength,
+          bool multiline = false);
+    TEdit(TDialog& dialog, int id, int textLength);
+
+    std::string GetText() const override;
+    void SetText(const std::string& text) override;
+    void SelectAll();
+    bool IsModified() const { return Modified; }
+    void SetModified(bool modified) { Modified = modified; }
+    // Where the text lies in an edit of this size that has no border.
+    TRect GetFormatRect(TSize size) const;
+    void SetAlignment(TAlign align);
+
+    // Without a validator every text is valid.
+    bool IsValid(bool reportError);
+    bool CanClose() override;
+
+    void EvSetFocus(TWindow* losing) override;
+    // Invalid contents are reported when the focus goes on to anything but OK, Cancel or another
+    // top-level window.
+    void EvKillFocus(TWindow* gaining) override;
+    TControlType GetControlType() const override { return TControlType::Edit; }
+    bool TakesFocusOnClick() const override { return true; }
+
+    std::unique_ptr<TValidator> Validator;
+
+protected:
+    std::unique_ptr<TPeer> PerformCreate() override;
+
+private:
+    class LineFilter;
+    class TextWidget;
+
+    void AnswerEditCommands();
+    void CmEdit(int command);
+    void CeEdit(TCommandEnabler& enabler);
+
+    int TextLength;
+    bool Modified = false;
+    bool Loading = false;
+};

@@ -1,0 +1,100 @@
+#include "platform/frames/TFrameWindow.h"
+
+#include "platform/qt/Dispatch.h"
+#include "platform/qt/Painting.h"
+#include "platform/qt/Peer.h"
+
+#include <QApplication>
+
+namespace {
+
+TFrameWindow& MainFrame() {
+    return static_cast<TFrameWindow&>(*TApplication::Get().GetMainWindow());
+}
+
+} // namespace
+
+TMenu TMenuDescr::MergedWith(const TMenuDescr& child) const {
+    TMenu merged;
+    auto own = Menu.begin();
+    auto childs = child.Menu.begin();
+    for (std::size_t group = 0; group < GroupCounts.size(); ++group) {
+        if (child.GroupCounts[group] > 0)
+            merged.insert(merged.end(), childs, childs + child.GroupCounts[group]);
+        else
+            merged.insert(merged.end(), own, own + GroupCounts[group]);
+        own += GroupCounts[group];
+        childs += child.GroupCounts[group];
+    }
+    return merged;
+}
+
+TFrameWindow::TFrameWindow(TWindow* parent, const std::string& title, TWindow& client)
+    : TWindow(parent, NoId, {}, Style::Hidden), Client(client) {
+    Title = title;
+    Client.SetParent(this);
+}
+
+void TFrameWindow::SetAccelerators(int tableId) {
+    Accelerators = TApplication::Get().Module.LoadAccelerators(tableId);
+}
+
+void TFrameWindow::SetupWindow() {
+    if (Icon)
+        WidgetOf(*this).setWindowIcon(LoadIcon(*Icon));
+    if (Icon && IsMainWindow())
+        QApplication::setWindowIcon(WidgetOf(*this).windowIcon());
+    TWindow::SetupWindow();
+}
+
+void TFrameWindow::ShowAs(TShowCommand command) {
+    if (command == TShowCommand::Hidden)
+        return;
+    if (command == TShowCommand::Maximized)
+        WidgetOf(*this).showMaximized();
+    else if (command != TShowCommand::Normal)
+        WidgetOf(*this).showMinimized();
+    Show();
+}
+
+TWindow& TFrameWindow::GetCommandTarget() {
+    if (TWindow* last = LastFocus(); last && Client.Contains(last))
+        return *last;
+    return Client;
+}
+
+TCommandEnabler TFrameWindow::QueryUserCommand(int id) {
+    return MainFrame().GetCommandTarget().QueryCommand(id);
+}
+
+bool TFrameWindow::ExecuteCommand(int id) {
+    if (FilterMessage(MainFrame(), {.What = TMessage::Kind::Command, .Command = id}))
+        return true;
+    if (!QueryUserCommand(id).Enabled)
+        return false;
+    MainFrame().GetCommandTarget().SendCommand(id);
+    return true;
+}
+
+void TFrameWindow::Destroy(int result) {
+    TWindow::Destroy(result);
+    if (IsMainWindow())
+        TApplication::Get().Quit(result);
+}
+
+void TFrameWindow::CloseWindow() {
+    if (IsMainWindow() ? TApplication::Get().CanClose() : CanClose())
+        Destroy();
+}
+
+bool TFrameWindow::PreProcessMsg(const TKeyEvent& key) {
+    for (const TAccelerator& accelerator : Accelerators)
+        if (accelerator.Key == key.Key && accelerator.Modifiers == key.Modifiers)
+            return ExecuteCommand(accelerator.Command);
+
+    const TWindow* focus = GetFocus();
+    if (!KeyboardHandling || key.Key != TKey::Tab || !focus || focus->WantsAllKeys() || !focus->GetParent())
+        return false;
+    focus->GetParent()->FocusNextTabStop(key.Modifiers.Shift);
+    return true;
+}

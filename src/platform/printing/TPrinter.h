@@ -1,0 +1,48 @@
+// The default printer and what the user has chosen for it since. A job goes to one of the host's
+// printers or to a PDF file, which appears whole or not at all. A job that fails says so.
+#pragma once
+
+#include "platform/printing/TPrintout.h"
+
+#include <functional>
+#include <memory>
+
+enum class TPaperOrientation { Portrait, Landscape };
+
+struct TPrinterDevice {
+    std::string Name, Driver, Port;
+
+    // From "name,driver,port"; nothing when a field is missing.
+    static std::optional<TPrinterDevice> Parse(std::string_view text);
+    bool operator==(const TPrinterDevice&) const = default;
+};
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+
+    // Nothing when there is no default printer.
+    const std::optional<TPrinterDevice>& GetDevice() const { return Device; }
+
+    void Setup();
+    // Shows the print dialog first.
+    bool Print(TPrintout& printout);
+
+    // Applies Orientation to the job in hand, before its first page.
+    bool ResetDC();
+    TSize GetPageSize() const;
+
+    TPaperOrientation Orientation = TPaperOrientation::Portrait;
+    TPageRange Pages = AllPages;
+    int Copies = 1;
+
+private:
+    class Job;
+
+    Job& GetJob();
+    bool RunDialog(const std::function<bool()>& dialog);
+
+    std::optional<TPrinterDevice> Device;
+    std::unique_ptr<Job> CurrentJob;
+};

@@ -1,0 +1,108 @@
+#include "platform/qt/Dispatch.h"
+
+#include "platform/qt/Peer.h"
+#include "platform/window/Desktop.h"
+#include "platform/window/TApplication.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <chrono>
+
+namespace {
+
+std::uint32_t Tick = 0;
+bool IdleRequested = false;
+int ModalRuns = 0;
+
+void AdvanceTick() {
+    using namespace std::chrono;
+    Tick = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void RunIdle() {
+    IdleRequested = false;
+    AlignQtFocus();
+    if (TApplication::Exists())
+        if (TWindow* main = TApplication::Get().GetMainWindow(); main && main->IsWindow())
+            CatchingErrors([main] { main->IdleAction(); });
+}
+
+} // namespace
+
+std::uint32_t GetTickCount() {
+    if (Tick == 0)
+        AdvanceTick();
+    return Tick;
+}
+
+void CatchingErrors(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        TApplication::Get().OfferToResume(error);
+    }
+}
+
+void Dispatch(const std::function<void()>& action) {
+    AdvanceTick();
+    CatchingErrors(action);
+    RequestIdle();
+}
+
+void RequestIdle() {
+    if (!std::exchange(IdleRequested, true))
+        QMetaObject::invokeMethod(qApp, RunIdle, Qt::QueuedConnection);
+}
+
+bool IsMenu(const QWidget* widget) {
+    return qobject_cast<const QMenu*>(widget) || qobject_cast<const QMenuBar*>(widget);
+}
+
+void AlignQtFocus() {
+    const TWindow* focus = TWindow::GetFocus();
+    if (!focus || QApplication::activePopupWidget() || IsMenu(QApplication::focusWidget()))
+        return;
+    QWidget* widget = focus->GetPeer()->Client;
+    if (widget->window()->focusWidget() != widget)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void DeliverToWidget(QWidget& widget, QEvent& event) {
+    qApp->QApplication::notify(&widget, &event);
+}
+
+bool FilterMessage(TWindow& receiver, const TMessage& message) {
+    TApplication& application = TApplication::Get();
+    return &receiver.TopLevel() == application.GetMainWindow() && application.ProcessAppMsg(message);
+}
+
+QWidget* ActiveTopLevelWidget() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    const TWindow* main = TApplication::Exists() ? TApplication::Get().GetMainWindow() : nullptr;
+    return main && main->IsWindow() && WidgetOf(*main).isVisible() ? &WidgetOf(*main) : nullptr;
+}
+
+int RunModal(QDialog& dialog, TModalFocus focus) {
+    if (TApplication::Exists() && TApplication::Get().IsQuitting())
+        return QDialog::Rejected;
+    ++ModalRuns;
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    const QPointer<QWidget> owner = dialog.parentWidget();
+    if (focus == TModalFocus::Leaves)
+        TWindow::ClearFocus();
+
+    dialog.setWindowModality(Qt::WindowModal);
+    const int result = dialog.exec();
+
+    if (TWindow* window = WindowOwning(owner); window && focus == TModalFocus::Leaves)
+        window->RestoreFocus();
+    return result;
+}
+
+int ModalRunCount() {
+    return ModalRuns;
+}

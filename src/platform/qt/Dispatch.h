@@ -1,0 +1,39 @@
+// The way from Qt's events to the windows' handlers.
+#pragma once
+
+#include "platform/window/TWindow.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+
+// Runs program code on Qt's behalf. No exception leaves it, the tick count stands still during it,
+// and the enablers run afterwards.
+void Dispatch(const std::function<void()>& action);
+// The same for handlers that input did not cause.
+void CatchingErrors(const std::function<void()>& action);
+
+void RequestIdle();
+void AlignQtFocus();
+
+// These say whether the event is used up, or is still to go to its widget.
+bool RouteKey(QWidget& widget, QKeyEvent& event);
+bool RouteShortcutOverride(QWidget& widget, QKeyEvent& event);
+bool RouteMouse(QWidget& widget, QMouseEvent& event);
+bool RouteWheel(QWidget& widget, QWheelEvent& event);
+
+void RedirectMouse(QWidget& widget, const TMouseEvent& press);
+void ReleaseAllKeys();
+TModifiers FromQt(Qt::KeyboardModifiers modifiers);
+
+// Past the layer, straight to the widget.
+void DeliverToWidget(QWidget& widget, QEvent& event);
+bool IsMenu(const QWidget* widget);
+bool FilterMessage(TWindow& receiver, const TMessage& message);
+
+// The widget over which a standard dialog belongs.
+QWidget* ActiveTopLevelWidget();
+
+enum class TModalFocus { Stays, Leaves };
+// Runs a dialog that blocks the windows it belongs to, and only those: help stays readable.
+int RunModal(QDialog& dialog, TModalFocus focus);
+int ModalRunCount();

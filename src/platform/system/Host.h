@@ -1,0 +1,30 @@
+// How the program meets its host: where its files are, what the host calls itself, and the settings
+// it would once have found in WIN.INI.
+#pragma once
+
+#include "platform/system/TProfile.h"
+
+#include <string>
+
+struct THostTraits {
+    int MajorVersion = 3;
+    int MinorVersion = 95;
+    bool Has3dLibrary = false;
+};
+
+// The first version whose shell has a three-dimensional look of its own.
+constexpr THostTraits NewShell{3, 95};
+
+THostTraits& HostTraits();
+
+// KESTO_HOME; else the executable's directory when it holds KESTO.ini; else kesto under the XDG data
+// directory. It is made when it is missing.
+std::string ProgramDirectory();
+std::string WinIniPath();
+
+// The host's locale, overlaid key by key by a WIN.INI in the program directory.
+TProfile ReadIntlSettings();
+
+// "device,driver,port" of the default printer; empty when there is to be none.
+std::string DefaultPrinterDevice();
+constexpr const char* PdfDriver = "PDF";

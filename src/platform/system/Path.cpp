@@ -1,0 +1,109 @@
+#include "platform/system/Path.h"
+
+#include "platform/system/Text.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ExistsAsSpelled(const std::string& hostPath) {
+    struct stat status {};
+    return lstat(hostPath.c_str(), &status) == 0;
+}
+
+std::vector<fs::directory_entry> Entries(const std::string& hostDirectory) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(hostDirectory, error), end; !error && entry != end;
+         entry.increment(error))
+        entries.push_back(*entry);
+    std::ranges::sort(entries);
+    return entries;
+}
+
+std::optional<std::string> FindName(const std::string& hostDirectory, std::string_view name) {
+    if (ExistsAsSpelled(fs::path(hostDirectory) / name))
+        return std::string(name);
+    for (const fs::directory_entry& entry : Entries(hostDirectory))
+        if (std::string spelling = entry.path().filename(); AnsiEqualsIgnoreCase(spelling, name))
+            return spelling;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string JoinPath(std::string_view directory, std::string_view name) {
+    std::string path(directory);
+    const std::size_t last = path.find_last_of(PathSeparators);
+    if (last == std::string::npos)
+        path += path.ends_with(':') ? '\\' : '/';
+    else if (last + 1 != path.size())
+        path += path[last];
+    return path.append(name);
+}
+
+std::string ParentPath(std::string_view path) {
+    const std::size_t last = path.find_last_of(PathSeparators);
+    if (last == std::string_view::npos)
+        return {};
+    return std::string(path.substr(0, std::max<std::size_t>(last, 1)));
+}
+
+std::string LastComponent(std::string_view path) {
+    return std::string(path.substr(path.find_last_of(PathSeparators) + 1));
+}
+
+bool IsAbsolutePath(std::string_view path) {
+    const bool hasDrive = path.find(':') == 1 && path.find_first_of(PathSeparators) == 2;
+    return hasDrive || path.find_first_of(PathSeparators) == 0;
+}
+
+std::string HostPath(std::string_view path) {
+    if (path.empty() || ExistsAsSpelled(std::string(path)))
+        return std::string(path);
+    if (path == "\\")
+        return "/";
+    const std::string parent = ParentPath(path);
+    const std::string directory = parent.empty() ? "." : HostPath(parent);
+    const std::string name = LastComponent(path);
+    return fs::path(directory) / FindName(directory, name).value_or(name);
+}
+
+std::optional<std::string> SpellingOnDisk(std::string_view directory, std::string_view name) {
+    return FindName(HostPath(directory), name);
+}
+
+bool FileExists(std::string_view path) {
+    return access(HostPath(path).c_str(), F_OK) == 0;
+}
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+    std::error_code error;
+    return fs::equivalent(HostPath(a), HostPath(b), error);
+}
+
+bool MakeDirectory(std::string_view path) {
+    std::error_code error;
+    return fs::create_directory(HostPath(path), error);
+}
+
+bool ChangeDirectory(std::string_view path) {
+    return chdir(HostPath(path).c_str()) == 0;
+}
+
+std::vector<std::string> ListFiles(std::string_view directory, std::string_view extension) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : Entries(HostPath(directory)))
+        if (entry.is_regular_file(error) &&
+            EqualsIgnoreCase(entry.path().extension().string(), "." + std::string(extension)))
+            names.push_back(entry.path().filename());
+    std::ranges::stable_sort(names, [](const auto& a, const auto& b) { return CompareIgnoreCase(a, b) < 0; });
+    return names;
+}

@@ -1,0 +1,28 @@
+#include "platform/window/Desktop.h"
+
+#include "platform/qt/Peer.h"
+
+#include <QApplication>
+#include <QScreen>
+
+TRect ScreenRect() {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return FromQt((screen ? screen : QGuiApplication::primaryScreen())->geometry());
+}
+
+TPoint GetCursorPos() {
+    return FromQt(QCursor::pos());
+}
+
+void SetApplicationCursor(int cursor) {
+    if (cursor == Cursor::Arrow)
+        QGuiApplication::restoreOverrideCursor();
+    else if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(LoadCursor(cursor));
+    else
+        QGuiApplication::setOverrideCursor(LoadCursor(cursor));
+}
+
+void MessageBeep() {
+    QApplication::beep();
+}

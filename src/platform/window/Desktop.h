@@ -1,0 +1,49 @@
+// The screen, the pointer, the keyboard and the clock.
+#pragma once
+
+#include "platform/drawing/Geometry.h"
+
+#include <cstdint>
+
+// The standard cursors; any other number is an image of the program.
+namespace Cursor {
+constexpr int Arrow = -1;
+constexpr int IBeam = -2;
+} // namespace Cursor
+
+// A dialog unit is a quarter of this width and an eighth of this height.
+constexpr TSize DialogBaseUnits{8, 16};
+constexpr int ScrollBarThickness = 16;
+
+constexpr int DialogUnitsX(int units) {
+    return MulDiv(units, DialogBaseUnits.Width, 4);
+}
+
+constexpr int DialogUnitsY(int units) {
+    return MulDiv(units, DialogBaseUnits.Height, 8);
+}
+
+TRect ScreenRect();
+TPoint GetCursorPos();
+// One cursor over all of the program's windows, until Cursor::Arrow gives each its own again.
+void SetApplicationCursor(int cursor);
+void MessageBeep();
+
+struct TKeyboardState {
+    bool F1Down = false;
+    bool CapsLock = false;
+    bool NumLock = false;
+    bool ScrollLock = false;
+    bool Overtype = false;
+};
+
+const TKeyboardState& KeyboardState();
+
+// As if Enter were pressed in the menu that is open.
+void ChooseHighlightedMenuItem();
+
+// The hook sees every key go down and up. Null removes it.
+void SetKeyboardHook(void (*hook)());
+
+// Milliseconds. It stands still while one event is handled.
+std::uint32_t GetTickCount();
