@@ -1,0 +1,35 @@
+// Numbers and amounts as text. No text has a length limit, so no amount loses digits.
+#pragma once
+
+#include <string>
+
+constexpr int CentDecimals = 2;
+
+std::string FmtReal(double value, int decimals);
+std::string FmtInt(int value);
+// With the decimals only when the value has a fractional part.
+std::string FmtWholeOrReal(double value, int decimals);
+// The number that FmtReal shows.
+double RoundTo(double value, int decimals);
+
+inline double RoundToCents(double amount) {
+    return RoundTo(amount, CentDecimals);
+}
+
+// The one way in which an amount is shown or printed.
+struct TMoneyFormat {
+    // In the order of WIN.INI's iCurrency.
+    enum class Placement { Before, After, BeforeWithBlank, AfterWithBlank };
+
+    std::string Symbol = "$";
+    Placement SymbolPlacement = Placement::Before;
+    int Digits = CentDecimals;
+
+    // An amount that rounds to zero has no sign.
+    std::string operator()(double amount) const;
+};
+
+inline TMoneyFormat MoneyFormat;
+
+// Blanks only: a tab stays.
+std::string TrimBlanks(std::string_view text);

@@ -1,0 +1,68 @@
+// One expense, and the routines of the report file: header, user information, and then the items.
+//
+// Each routine opens the file, transfers its record and closes the file again. One that answers false
+// has already told the user why.
+#pragma once
+
+#include "records/TCategoryKey.h"
+#include "records/XRUInfo.h"
+
+constexpr int FullPercent = 100;
+
+struct TXRItem {
+    static constexpr int RecLen = 154;
+    static constexpr int FirstSlot = XRUInfo::Position + XRUInfo::RecLen;
+
+    char RecType = 'I';
+    std::int16_t Day = 0;
+    TCategoryKey CategoryKey;
+    std::string VendorKey;
+    std::string ChargeToKey;
+    std::string Description;
+    std::string TimePlace;
+    std::string NaturePurpose;
+    // For an item of a subcategory, the quantity that the rate multiplies
+    double Amount = 0;
+    std::int16_t BsnsPercent = 0;
+    std::int16_t Reimbursable = 0;
+    std::int16_t Deleted = 0;
+    double Reserved = 0;
+
+    std::int64_t FilePos = 0;
+
+    bool operator==(const TXRItem& other) const {
+        return Day == other.Day && CategoryKey == other.CategoryKey;
+    }
+
+    // Brings what was read from a file into range.
+    void Repair();
+    bool Write(const std::string& path);
+
+    static bool OpenFile(TFile& file, const std::string& path);
+    static bool ReadHeader(XRHeader& header, const std::string& path);
+    static bool WriteHeader(const XRHeader& header, const std::string& path);
+    static bool ReadUInfo(XRUInfo& info, const std::string& path);
+    static bool WriteUInfo(const XRUInfo& info, const std::string& path);
+    static std::int64_t CountItems(TFile& file);
+    static void SeekFirstItem(TFile& file) { file.Seek(FirstSlot); }
+
+    // A report without items. It appears whole or not at all, and never in another's place.
+    static bool CreateFile(const std::string& path, const XRHeader& header, const XRUInfo& info);
+};
+
+template <class Archive> void Fields(Archive& file, TXRItem& item) {
+    file.Byte(item.RecType);
+    file.Length(TXRItem::RecLen);
+    file.Short(item.Day);
+    Fields(file, item.CategoryKey);
+    file.Text(item.VendorKey, Width::Key);
+    file.Text(item.ChargeToKey, Width::Key);
+    file.Text(item.Description, Width::Line);
+    file.Text(item.TimePlace, Width::Line);
+    file.Text(item.NaturePurpose, Width::Line);
+    file.Double(item.Amount);
+    file.Short(item.BsnsPercent);
+    file.Short(item.Reimbursable);
+    file.Short(item.Deleted);
+    file.Double(item.Reserved);
+}
