@@ -1,0 +1,20 @@
+#include "grid/TGEdit.h"
+
+// Without a frame, the live text lies exactly where the cell's was painted.
+void TGEdit::Create() {
+    if (Grid)
+        ModifyStyle(Style::Border, Style::None);
+    TGControl::Create();
+}
+
+void TGEdit::SetText(const std::string& text) {
+    TEdit::SetText(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+void TGEdit::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
+    const TControlColors colors = CellColors(RowOf(cell), InactiveColors());
+    dc.FillRect(cell, colors.Background);
+    dc.SetTextColor(*colors.Text);
+    dc.DrawText(ValueAs<std::string>(value), GetFormatRect(cell.Size()).Offset(cell.Left, cell.Top),
+                {.Align = align, .WordBreak = HasStyle(Style::Multiline)});
+}

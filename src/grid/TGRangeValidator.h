@@ -1,0 +1,41 @@
+// Lets only a number's characters be typed, and accepts the text when its leading number lies between
+// two limits. An empty text is 0.
+#pragma once
+
+#include "platform/controls/TEdit.h"
+#include "platform/system/Text.h"
+
+template <class Number> class TGNumberEdit;
+
+// Names the limits in the language in use, and returns to the editor.
+void ShowRangeError(TEdit& owner, const std::string& minimum, const std::string& maximum);
+
+template <class Number> class TGRangeValidator : public TFilterValidator {
+public:
+    TGRangeValidator(Number minimum, Number maximum, TGNumberEdit<Number>& owner)
+        : TFilterValidator(std::is_integral_v<Number> ? "0-9+-" : "0-9+-."), Min(minimum), Max(maximum),
+          Owner(owner) {}
+
+    // In a type that is wide enough for whatever was typed.
+    static auto Parse(std::string_view text) {
+        if constexpr (std::is_integral_v<Number>)
+            return ToLong(text);
+        else
+            return ToDouble(text);
+    }
+
+    bool IsValid(std::string_view text) const override {
+        return IsValidInput(text) && Parse(text) >= Min && Parse(text) <= Max;
+    }
+    void Error() override { ShowRangeError(Owner, Owner.FormatNumber(Min), Owner.FormatNumber(Max)); }
+
+    Number Min;
+    Number Max;
+
+private:
+    TGNumberEdit<Number>& Owner;
+};
+
+using TGShortValidator = TGRangeValidator<std::int16_t>;
+using TGLongValidator = TGRangeValidator<std::int32_t>;
+using TGDoubleValidator = TGRangeValidator<double>;

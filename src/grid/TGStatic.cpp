@@ -1,0 +1,14 @@
+#include "grid/TGStatic.h"
+
+// A text of one line is level with those of the other columns.
+void TGStatic::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
+    const TControlColors colors = CellColors(RowOf(cell), CtlColor());
+    dc.FillRect(cell, colors.Background);
+    dc.SetTextColor(*colors.Text);
+
+    const auto text = ValueAs<std::string>(value);
+    const TRect inside = cell.Inflated(-2, -1);
+    const bool wraps =
+        !HasStyle(Style::AlignCenter | Style::AlignRight) && dc.GetTextWidth(text) > inside.Width();
+    dc.DrawText(text, inside, {.Align = align, .VCenter = !wraps, .WordBreak = wraps});
+}

@@ -1,0 +1,77 @@
+// The mouse buttons of all parts and editors, and the cursor over the cells.
+#include "grid/TGridParts.h"
+#include "platform/window/Desktop.h"
+
+void TGrid::MouseEvent(const TMouseEvent& event, Forward forward) {
+    if (std::exchange(SwallowMouse, false) || RowPitch == 0)
+        return;
+    const TPoint point = MapPoint(event.Point, *CellArea);
+    const int row = TopRow + point.Y / RowPitch;
+    Column* column = ColumnAtPoint({point.X, std::max(point.Y, 0)});
+    const int id = column ? column->Id() : NoId;
+
+    if (point.X < 0) {
+        if (RowHeader && point.Y >= 0 && OnRowHeaderClick(event.At(MapPoint(event.Point, *RowHeader)), row))
+            return;
+    } else if (point.Y < 0) {
+        if (OnTitleClick(event.At(MapPoint(event.Point, *TitleBar)), id))
+            return;
+    } else if (OnCellClick(event.At(point), row, id)) {
+        return;
+    } else if (column && event.Msg == TMouseMsg::LButtonDown) {
+        PressCell(event, row, *column, forward);
+    }
+    CallMouseHook(event);
+}
+
+void TGrid::PressCell(const TMouseEvent& event, int row, Column& column, Forward forward) {
+    const bool inEditor = &column == ActiveColumn && row == CurrentRow();
+    if ((!inEditor && !ValidateEditor(ActiveColumn)) || (IsBounded() && row >= RowCount) ||
+        !GoToRow(row, false))
+        return;
+
+    const CellState state = GetCellState(row, column.Id());
+    if (column.Activate()) {
+        if (forward == Forward::Yes) {
+            SwallowMouse = true;
+            column.Control().SendMouse(event.At(MapPoint(event.Point, column.Control())));
+            SwallowMouse = false;
+        }
+    } else {
+        if (column.Editor.Type() == ControlType::CheckBox && !column.Control().HasStyle(Style::TabStop) &&
+            state != CellState::ReadOnly && state != CellState::Blank)
+            ToggleInPlace(column);
+        // The keyboard must not be left without a cell.
+        ActivateNearestColumn(column);
+    }
+    if (IsReadOnly() && SelectionMode != TSelectionMode::CurrentRow)
+        SelectRow(CurrentRow(), event.Keys);
+}
+
+void TGrid::ToggleInPlace(const Column& column) {
+    const bool checked = ValueAs<TCheckState>(GetCellData(CurrentRow(), column.Id())) == TCheckState::Checked;
+    OfferValue(column.Editor, checked ? TCheckState::Unchecked : TCheckState::Checked);
+    RedrawCell(CurrentRow(), column.Id());
+}
+
+void TGrid::CallMouseHook(const TMouseEvent& event) {
+    switch (event.Msg) {
+    case TMouseMsg::LButtonDown: OnLButtonDown(event); break;
+    case TMouseMsg::LButtonUp: OnLButtonUp(event); break;
+    case TMouseMsg::LButtonDblClk: OnLButtonDblClk(event); break;
+    case TMouseMsg::RButtonDown: OnRButtonDown(event); break;
+    case TMouseMsg::RButtonUp: OnRButtonUp(event); break;
+    case TMouseMsg::RButtonDblClk: OnRButtonDblClk(event); break;
+    case TMouseMsg::Move: break;
+    }
+}
+
+void TGrid::UpdateCursor(TPoint inCellArea) {
+    const TPoint point = inCellArea + TPoint{1, 0};
+    const Column* column = HasGridStyle(GS_ARROWCURSOR) ? nullptr : ColumnAtPoint(point);
+    bool overText = column && column->Control().GetControlType() == TControlType::Edit;
+    if (column && column->Editor.Type() == ControlType::ComboBox)
+        overText = !column->Control().HasStyle(Style::DropDownList) &&
+                   point.X < column->Right() - 2 * DialogBaseUnits.Width;
+    CellArea->SetCursor(overText ? Cursor::IBeam : Cursor::Arrow);
+}

@@ -1,0 +1,60 @@
+#include "grid/GridKit.h"
+#include "grid/TGridParts.h"
+#include "platform/window/Desktop.h"
+#include "resources/Ids.h"
+
+int TGrid::Title::Height() const {
+    constexpr int padding = 6;
+    constexpr int lowest = 10;
+    return IsVisible() ? std::max(TDC(Grid.GetTitleFont()).GetTextMetrics().tmHeight + padding, lowest) : 0;
+}
+
+void TGrid::Title::Paint(TDC& dc, const TRect& dirty) {
+    const TRect bar = GetClientRect();
+    dc.FillRect(dirty, Grid.GetColor(TGridColor::Face));
+    dc.SelectFont(Grid.GetTitleFont());
+    dc.SetTextColor(Grid.GetColor(TGridColor::Text));
+    for (const Column* column : Grid.ShownColumns())
+        DrawTitle(dc, *column);
+    // The cell area's border is the bottom edge.
+    dc.FrameRect({bar.Left, bar.Top, bar.Right, bar.Bottom + 1}, Grid.GetColor(TGridColor::Frame));
+}
+
+void TGrid::Title::DrawTitle(TDC& dc, const Column& column) const {
+    const TRect cell{column.X + 1, 1, column.Right(), GetClientRect().Bottom};
+    Draw3dFrame(dc, cell, 1, Grid.GetColor(TGridColor::Light), Grid.GetColor(TGridColor::Dark));
+    dc.FillRect(TRect::At(cell.Right, 0, 1, cell.Bottom), Grid.GetColor(TGridColor::Frame));
+    const TAlign align = Grid.HasGridStyle(GS_TITLES | GS_CENTERTITLES) ? TAlign::Center : column.Alignment;
+    dc.DrawText(column.TitleText, cell.Inflated(-1, -1), {.Align = align, .VCenter = true});
+}
+
+TGrid::Column* TGrid::Title::ColumnWithEdgeAt(int x) const {
+    constexpr int reach = 4;
+    if (Grid.HasGridStyle(GS_RESIZECOLUMNS))
+        for (Column* column : Grid.ShownColumns())
+            if (std::abs(x + 1 - column->Right()) <= reach)
+                return column;
+    return nullptr;
+}
+
+void TGrid::Title::EvMouseButton(const TMouseEvent& event) {
+    if (event.Msg == TMouseMsg::LButtonUp && std::exchange(SizingColumn, nullptr))
+        return;
+    if (event.Msg == TMouseMsg::LButtonDown) {
+        SizingColumn = ColumnWithEdgeAt(event.Point.X);
+        DragX = event.Point.X;
+    }
+    if (!SizingColumn)
+        ForwardMouse(event, Forward::No);
+}
+
+void TGrid::Title::EvMouseMove(const TMouseEvent& event) {
+    if (!SizingColumn)
+        return;
+    const int x = std::max(event.Point.X, SizingColumn->X + NarrowestColumn);
+    Grid.ResizeColumn(SizingColumn, x - std::exchange(DragX, x), NarrowestColumn);
+}
+
+void TGrid::Title::EvSetCursor(TWindow&, TPoint point) {
+    SetCursor(SizingColumn || ColumnWithEdgeAt(point.X) ? Img::ResizeCursor : Cursor::Arrow);
+}
