@@ -1,0 +1,36 @@
+// Picks a date from a drawn month whose weeks begin on Sunday. The buttons turn months and years, and
+// the arrow keys move by a day or a week.
+#pragma once
+
+#include "intldate/IntlDate.h"
+#include "report/TXRDialog.h"
+
+class CalandarInput : public TXRDialog {
+public:
+    // The date changes only on OK.
+    CalandarInput(TWindow* parent, TJulianDate& date, const std::optional<std::string>& caption);
+
+    // The cells count from 0, week by week.
+    TRect CellRect(int cell) const;
+
+    void Paint(TDC& dc, const TRect& dirty) override;
+    void EvLButtonDown(const TMouseEvent& event) override;
+    bool PreProcessMsg(const TKeyEvent& key) override;
+
+protected:
+    void SetupWindow() override;
+    void CmOk() override;
+
+private:
+    void CmTurn(int button);
+    void Move(IntlDate::Unit unit, int count);
+    int CellOfDay(int day) const;
+    void PaintFrame(TDC& dc) const;
+    void PaintCell(TDC& dc, int cell) const;
+
+    TJulianDate& Result;
+    IntlDate Shown;
+    TPoint FirstCell;
+    TSize CellSize;
+    TRect Frame;
+};

@@ -1,0 +1,45 @@
+#include "report/TXRDialog.h"
+
+#include "records/Messages.h"
+#include "records/Numbers.h"
+#include "records/TAppData.h"
+#include "resources/Resources.h"
+
+void RequestHelp(THelpCommand command, int context) {
+    AppData().HelpUsed = TApplication::Get().WinHelp(HelpFileName, command, context);
+}
+
+TXRDialog::TXRDialog(TWindow* parent, int templateId, int helpContext)
+    : TGDialog(parent, templateId, SysColor::BtnFace), HelpContext(helpContext) {
+    OnCommand(Cmd::DialogHelp, &TXRDialog::CmHelp);
+}
+
+void TXRDialog::SetupWindow() {
+    TGDialog::SetupWindow();
+    CenterOnParent();
+}
+
+std::optional<TControlColors> TXRDialog::EvCtlColor(TWindow& child, TControlType type) {
+    if (!TApplication::Get().Ctl3dEnabled() && (type == TControlType::Dialog || type == TControlType::Static))
+        return CtlColor();
+    return TDialog::EvCtlColor(child, type);
+}
+
+void TXRDialog::CmHelp() {
+    RequestHelp(THelpCommand::Context, HelpContext);
+}
+
+TEdit& TXRDialog::BindText(int id, std::string& field, int width) {
+    TEdit& edit = Edits.emplace_back(*this, id, width);
+    Bind(edit, field);
+    return edit;
+}
+
+bool TXRDialog::RequireText(int id, int messageId) {
+    TWindow& edit = *ChildWithId(id);
+    if (!TrimBlanks(edit.GetText()).empty())
+        return true;
+    AppMessageRes(messageId);
+    edit.SetFocus();
+    return false;
+}
