@@ -1,0 +1,119 @@
+// The print run, the form's layout and the drawing of one cell.
+#include "print/APXPrintOut.h"
+
+#include "print/TextFitting.h"
+#include "records/Messages.h"
+#include "resources/Resources.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr int TopMargin = 200;
+constexpr int BoxesBottom = 7800;
+constexpr int TightMargin = 2;
+
+// Lines that follow the first at these distances, each a multiple of the step.
+std::vector<int> Stops(int first, int step, std::initializer_list<int> distances) {
+    std::vector<int> stops{first};
+    for (const int distance : distances)
+        stops.push_back(stops.back() + distance * step);
+    return stops;
+}
+
+} // namespace
+
+TPageRange APXPrintOut::GetDialogInfo() {
+    Printer.Orientation = TPaperOrientation::Landscape;
+    return {};
+}
+
+void APXPrintOut::SetPrintParams(TDC& dc, TSize pageSize) {
+    if (Printer.Orientation != TPaperOrientation::Landscape &&
+        AppMessageRes(Str::NotLandscape, YesOrNo) == TAnswer::Yes) {
+        Printer.Orientation = TPaperOrientation::Landscape;
+        if (!Printer.ResetDC())
+            AppMessageRes(Str::LandscapeFailed);
+        pageSize = Printer.GetPageSize();
+    }
+    TPrintout::SetPrintParams(dc, pageSize);
+}
+
+void APXPrintOut::BeginPrinting() {
+    Printer.Pages = {1, 1};
+    Printer.Copies = 1;
+    DC->SelectFont(BigFont = PrintFont(AppData().PrintSizeBig));
+    BigHeight = DC->GetTextMetrics().tmHeight;
+    DC->SelectFont(SmallFont = PrintFont(AppData().PrintSizeSmall));
+    SmallHeight = DC->GetTextMetrics().tmHeight;
+    SmallMaxWidth = DC->GetMaxCharWidth();
+    LayOut();
+    if (ReportWindow)
+        Accumulate();
+}
+
+// The two rows of boxes share the room under the week, so a larger font gives them fewer lines.
+void APXPrintOut::LayOut() {
+    const int h = SmallHeight;
+    Week.X = {200, 600, 2100, 2800, 3500, 4200, 4900, 5600, 6300, 7000, 7700, 8400, 9100, 9800};
+    TitleTable = {Week.X, Stops(TopMargin, 1, {BigHeight + h, h})};
+    Week.Y = Stops(TitleTable.Y.back() + BigHeight + h, 2 * h, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+
+    BoxLines = std::max(((BoxesBottom - Week.Y.back() - h) / 2 - 4 * h) / h, 0);
+    const auto upper = Stops(Week.Y.back() + 2 * h, h, {1, 2, BoxLines});
+    const auto lower = Stops(upper.back() + 2 * h, h, {1, 1, BoxLines});
+    Boxes = {TBox{{{200, 600, 2600, 4000, 5400, 6100, 6800}, upper}, NaturePurposeColumn + 1},
+             TBox{{{200, 600, 2600, 3300}, lower}, DescriptionColumn + 1},
+             TBox{{{3700, 4100, 6100, 6800}, lower}, DescriptionColumn + 1}};
+
+    TotalsTable = {{7300, 8000, 9800}, Stops(upper.front(), h, {1, 2, 1, 1, 1, 2, 1, 2, ReasonLines})};
+    for (const int y : Stops(std::max(TotalsTable.Y.back() + 2 * h, lower.front() - h), h, {1, 2, 4, 4, 4}))
+        TotalsTable.Y.push_back(y);
+}
+
+// The frame's lines lie on top of the values.
+void APXPrintOut::PrintPage(int) {
+    if (ReportWindow)
+        DrawReportData();
+    DrawForm();
+}
+
+void APXPrintOut::DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip) {
+    const int margin = align == Align::Left || align == Align::Right ? SmallMaxWidth : TightMargin;
+    const int width = DC->GetTextWidth(text);
+    const bool atLeft = align == Align::Left || align == Align::TightLeft;
+    if (align == Align::Center)
+        TextAt({cell.Left + (cell.Width() - width) / 2, cell.Top}, text);
+    else
+        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, cell.Top}, text,
+               clip == Clip::Yes ? cell.Width() - margin : width);
+}
+
+void APXPrintOut::DrawResCellText(int id, const TRect& cell, Align align, Clip clip) {
+    DrawCellText(LoadString(id), cell, align, clip);
+}
+
+void APXPrintOut::DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell,
+                               Align align) {
+    if (first.empty() || second.empty()) {
+        DrawCellText(first + second, HalfLower(cell), align);
+        return;
+    }
+    DrawCellText(first, cell, align);
+    DrawCellText(second, Lower(cell, 1), align);
+}
+
+void APXPrintOut::DrawResTwoLines(int firstId, int secondId, const TRect& cell, Align align) {
+    DrawTwoLines(LoadString(firstId), LoadString(secondId), cell, align);
+}
+
+// A cut amount would be another amount, so one that is too wide is printed smaller.
+void APXPrintOut::DrawCellAmount(double amount, const TRect& cell, bool marked) {
+    constexpr int clearOfLines = 15;
+    const std::string text = MoneyFormat(amount);
+    DC->SelectFont(FontToFit(*DC, SmallFont, text, cell.Width() - SmallMaxWidth - clearOfLines));
+    DrawCellText(text, cell, Align::Right, Clip::No);
+    DC->SelectFont(SmallFont);
+    if (marked)
+        DrawCellText(AppData().ReimburseChar, cell.Inflated(-clearOfLines, 0), Align::TightRight);
+}

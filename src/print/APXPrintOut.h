@@ -1,0 +1,115 @@
+// The one-page landscape form that the employer sees: a table of days by master categories, three
+// boxes of itemized expenses and a block of totals. Without a report it prints the blank form.
+//
+// Each of these is a TTable of lines, and a cell is named by the lines above it and to its left.
+#pragma once
+
+#include "print/TReportPrintout.h"
+
+class APXPrintOut : public TReportPrintout {
+public:
+    APXPrintOut(TPrinter& printer, std::string title, kestoWindow* report)
+        : TReportPrintout(printer, std::move(title)), ReportWindow(report) {}
+
+    TPageRange GetDialogInfo() override;
+    void SetPrintParams(TDC& dc, TSize pageSize) override;
+    void BeginPrinting() override;
+    bool HasPage(int page) override { return page == 1; }
+    void PrintPage(int page) override;
+
+private:
+    struct TTable {
+        std::vector<int> X, Y;
+
+        TRect Cell(int row, int column) const { return {X[column], Y[row], X[column + 1], Y[row]}; }
+        TRect Across(int row) const { return {X.front(), Y[row], X.back(), Y[row]}; }
+    };
+
+    struct TBox : TTable {
+        int AmountColumn = 0;
+        int UsedLines = 0;
+    };
+
+    struct TCellSum {
+        double Amount = 0;
+        bool Marked = false;
+    };
+
+    // Tight texts keep no margin. A centred text is never cut.
+    enum class Align { Left, TightLeft, Center, Right, TightRight };
+    enum class Clip { No, Yes };
+
+    // The week's table has a heading row, seven days and their totals.
+    enum WeekColumn {
+        DayColumn,
+        PlaceColumn,
+        FirstCategoryColumn,
+        TotalColumn = FirstCategoryColumn + MasterCount
+    };
+    static constexpr int WeekTotalRow = DaysPerWeek + 1;
+    // The title's fields start on lines of the week's table.
+    enum TitleColumn { NameColumn = 0, DeptColumn = 6, DateColumn = 11 };
+    enum TitleRow { FormTitleRow, LabelRow, ValueRow };
+    enum BoxRow { BoxTitleRow, BoxHeadingRow, BoxItemRow, BoxBottomRow };
+    enum BoxColumn { DescriptionColumn = 1, TimePlaceColumn, NaturePurposeColumn, PercentColumn = 5 };
+    enum TotalsColumn { ValueColumn, LabelColumn };
+    enum TotalsRow {
+        DaysAwayRow,
+        PersonalRow,
+        TotalRow,
+        NonReimbursableRow,
+        ReimbursableRow,
+        CashAdvanceRow,
+        AdvanceRemainingRow,
+        DueEmployeeRow,
+        PurposeRow,
+        PurposeLabelRow,
+        MethodRow,
+        DeductRow,
+        AddressRow,
+        AddressLabelRow,
+        SignatureRow,
+        ApprovalRow,
+    };
+
+    void LayOut();
+    void DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip = Clip::Yes);
+    void DrawResCellText(int id, const TRect& cell, Align align, Clip clip = Clip::Yes);
+    void DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell, Align align);
+    void DrawResTwoLines(int firstId, int secondId, const TRect& cell, Align align);
+    void DrawCellAmount(double amount, const TRect& cell, bool marked = false);
+    TRect Lower(const TRect& cell, int lines) const { return cell.Offset(0, lines * SmallHeight); }
+    TRect HalfLower(const TRect& cell) const { return cell.Offset(0, SmallHeight / 2); }
+
+    void DrawForm();
+    void DrawWeekFrame();
+    void DrawBoxFrame(int index);
+    void DrawTotalsFrame();
+
+    void Accumulate();
+    void DrawReportData();
+    void DrawWeekData();
+    void DrawSummaryLines();
+    void DrawItem(const TXRItem& item);
+    void DrawTotalsData();
+    TBox& BoxOf(int itemizeCode) { return Boxes[std::min(itemizeCode, ItemizedBoxCount) - 1]; }
+
+    kestoWindow* ReportWindow;
+
+    TFont SmallFont;
+    TFont BigFont;
+    int SmallHeight = 0;
+    int SmallMaxWidth = 0;
+    int BigHeight = 0;
+    TTable TitleTable;
+    TTable Week;
+    std::array<TBox, ItemizedBoxCount> Boxes;
+    int BoxLines = 0;
+    TTable TotalsTable;
+
+    TItems Items;
+    TTotals Totals;
+    bool AnyNonReimbursable = false;
+    // By day and master category; the last row and the last column are the totals.
+    std::array<std::array<TCellSum, MasterCount + 1>, DaysPerWeek + 1> Amounts;
+};

@@ -1,0 +1,136 @@
+// What a report adds to the blank form.
+#include "print/APXPrintOut.h"
+#include "print/TextFitting.h"
+#include "report/DayTexts.h"
+#include "resources/Resources.h"
+
+namespace {
+
+// 0 when the item is not listed by itself.
+int ItemizeCodeOf(const TXRItem& item, const XRUInfo& user) {
+    const TXRCategory* category = XRGrid::FindCategory(item);
+    if (!category || category->SingleLineSummary)
+        return 0;
+    if (user.Summarize > 0 && !item.Reimbursable)
+        return user.Summarize;
+    return XRGrid::ItemTotal(item) > category->MinToItemize ? category->ItemizeCode : 0;
+}
+
+} // namespace
+
+void APXPrintOut::Accumulate() {
+    Items = ReportWindow->Grid.SortedItems();
+    Totals = TTotals(Items, ReportWindow->Header.CashAdvance);
+    for (TXRCategory& category : AppData().CategoryList)
+        category.SumQuantity = category.SumAmount = category.SumCount = 0;
+
+    for (const TXRItem& item : Items) {
+        const double total = XRGrid::ItemTotal(item);
+        const int master = item.CategoryKey.MasterIndex();
+        for (TCellSum* sum :
+             {&Amounts[item.Day][master], &Amounts[item.Day].back(), &Amounts.back()[master]}) {
+            sum->Amount += total;
+            sum->Marked |= !item.Reimbursable;
+        }
+        AnyNonReimbursable |= !item.Reimbursable;
+        if (TXRCategory* category = XRGrid::FindCategory(item); category && category->SingleLineSummary) {
+            ++category->SumCount;
+            category->SumQuantity += item.Amount;
+            category->SumAmount += total;
+        }
+    }
+    Amounts.back().back().Amount = Totals.Total;
+}
+
+void APXPrintOut::DrawReportData() {
+    const XRUInfo& user = ReportWindow->UserInfo;
+    DC->SelectFont(BigFont);
+    DrawCellText(user.Name, TitleTable.Cell(ValueRow, NameColumn), Align::TightLeft, Clip::No);
+    DrawCellText(user.Dept, TitleTable.Cell(ValueRow, DeptColumn), Align::TightLeft, Clip::No);
+    DrawCellText(ReportWindow->EndingDate.Format(), TitleTable.Cell(ValueRow, DateColumn), Align::TightLeft,
+                 Clip::No);
+    DC->SelectFont(SmallFont);
+
+    DrawWeekData();
+    for (TBox& box : Boxes)
+        box.UsedLines = 0;
+    DrawSummaryLines();
+    for (const TXRItem& item : Items)
+        DrawItem(item);
+    DrawTotalsData();
+}
+
+void APXPrintOut::DrawWeekData() {
+    const IntlDate& ending = ReportWindow->EndingDate;
+    for (int day = 0; day < DaysPerWeek; ++day) {
+        const DailyInfoEntry& entry = ReportWindow->Header.DailyEntries[day];
+        DrawTwoLines(WeekdayOf(ending, day), MonthAndDay(DateOfDay(ending, day)),
+                     Week.Cell(day + 1, DayColumn), Align::Center);
+        DrawTwoLines(entry.Where, entry.Who, Week.Cell(day + 1, PlaceColumn), Align::Left);
+    }
+    for (int day = 0; day <= DaysPerWeek; ++day)
+        for (int master = 0; master <= MasterCount; ++master)
+            if (const TCellSum& sum = Amounts[day][master];
+                RoundToCents(sum.Amount) != 0 || day == DaysPerWeek || master == MasterCount)
+                DrawCellAmount(sum.Amount, HalfLower(Week.Cell(day + 1, FirstCategoryColumn + master)),
+                               sum.Marked);
+}
+
+void APXPrintOut::DrawSummaryLines() {
+    for (const TXRCategory& category : AppData().CategoryList) {
+        if (category.SumCount == 0 || category.ItemizeCode == 0 ||
+            BoxOf(category.ItemizeCode).UsedLines >= BoxLines)
+            continue;
+        TBox& box = BoxOf(category.ItemizeCode);
+        const auto cell = [&, line = box.UsedLines++](int column) {
+            return Lower(box.Cell(BoxItemRow, column), line);
+        };
+        DrawResCellText(Str::Total, cell(DayColumn), Align::Center);
+        DrawCellText(XRGrid::CategorySummaryText(category), cell(DescriptionColumn), Align::Left);
+        DrawCellAmount(category.SumAmount, cell(box.AmountColumn));
+    }
+}
+
+void APXPrintOut::DrawItem(const TXRItem& item) {
+    const int code = ItemizeCodeOf(item, ReportWindow->UserInfo);
+    if (code == 0 || BoxOf(code).UsedLines >= BoxLines)
+        return;
+    TBox& box = BoxOf(code);
+    const auto cell = [&, line = box.UsedLines++](int column) {
+        return Lower(box.Cell(BoxItemRow, column), line);
+    };
+    DrawCellText(WeekdayOf(ReportWindow->EndingDate, item.Day), cell(DayColumn), Align::Left);
+    DrawCellText(ReportWindow->Grid.PrintDescription(item, XRGrid::WithQuantity::Yes),
+                 cell(DescriptionColumn), Align::Left);
+    DrawCellAmount(XRGrid::ItemTotal(item), cell(box.AmountColumn), !item.Reimbursable);
+    if (&box != &Boxes.front())
+        return;
+    DrawCellText(item.TimePlace, cell(TimePlaceColumn), Align::Left);
+    DrawCellText(item.NaturePurpose, cell(NaturePurposeColumn), Align::Left);
+    DrawCellText(FmtInt(item.BsnsPercent), cell(PercentColumn), Align::Right);
+}
+
+void APXPrintOut::DrawTotalsData() {
+    const XRHeader& header = ReportWindow->Header;
+    const TTable& table = TotalsTable;
+    DrawCellText(FmtInt(header.DaysAway), table.Cell(DaysAwayRow, ValueColumn), Align::Right);
+    DrawCellText(FmtInt(header.PercentPersonal), table.Cell(PersonalRow, ValueColumn), Align::Right);
+    int row = TotalRow;
+    for (const double amount : {Totals.Total, Totals.NonReimbursable, Totals.Reimbursable, Totals.CashAdvance,
+                                Totals.AdvanceRemaining, Totals.DueEmployee})
+        DrawCellAmount(amount, table.Cell(row++, ValueColumn));
+    for (const int subtracted : {NonReimbursableRow, CashAdvanceRow}) {
+        const TRect under = Lower(table.Cell(subtracted, ValueColumn), 1);
+        Rule(under.TopLeft(), {under.Right, under.Top});
+    }
+
+    const auto drawLines = [&](int boxRow, const std::vector<std::string>& lines) {
+        for (int line = 0; const std::string& text : lines)
+            DrawCellText(text, Lower(table.Across(boxRow), line++), Align::Left, Clip::No);
+    };
+    const XRUInfo& user = ReportWindow->UserInfo;
+    const int width = table.Across(PurposeRow).Width() - 2 * SmallMaxWidth;
+    drawLines(PurposeRow, WrapTextLines(*DC, ReasonLines, width, header.ReasonForTrip));
+    drawLines(AddressRow,
+              {user.Name, user.Address1, user.Address2, user.City + "   " + user.State + "   " + user.Zip});
+}

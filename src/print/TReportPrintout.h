@@ -1,0 +1,23 @@
+// What the form and the summary share. Both are laid out in thousandths of an inch, with y running down
+// from the top of the printable area.
+#pragma once
+
+#include "platform/printing/TPrinter.h"
+#include "report/kestoWindow.h"
+
+class TReportPrintout : public TPrintout {
+protected:
+    static constexpr int ReasonLines = 4;
+
+    TReportPrintout(TPrinter& printer, std::string title) : TPrintout(std::move(title)), Printer(printer) {}
+
+    static TFont PrintFont(int points);
+    static std::string NonReimbursableLabel(bool withMark);
+
+    void TextAt(TPoint topLeft, std::string_view text);
+    // Cut to the width.
+    void TextAt(TPoint topLeft, std::string_view text, int width);
+    void Rule(TPoint from, TPoint to);
+
+    TPrinter& Printer;
+};

@@ -1,0 +1,48 @@
+#include "print/TextFitting.h"
+
+#include "platform/system/Text.h"
+
+namespace {
+
+int FittingCount(const TDC& dc, std::string_view text, int limit) {
+    int count = CharCount(text);
+    while (count > 0 && dc.GetTextWidth(LeftChars(text, count)) > limit)
+        --count;
+    return count;
+}
+
+} // namespace
+
+int FitTextLength(const TDC& dc, std::string_view text, int limit) {
+    const int count = FittingCount(dc, text, limit);
+    return count > 0 ? count : CharCount(text);
+}
+
+std::vector<std::string> WrapTextLines(const TDC& dc, int maxLines, int width, std::string text) {
+    std::erase(text, '\r');
+    const auto paragraphs = Split(text, '\n');
+    std::vector<std::string> lines(paragraphs.begin(), paragraphs.end());
+    lines.resize(maxLines);
+
+    for (int index = 0; index + 1 < maxLines; ++index) {
+        const std::string line = lines[index];
+        // The last character may stand in the margin.
+        const std::string_view counted = LeftChars(line, CharCount(line) - 1);
+        const std::string_view fitting = LeftChars(counted, FittingCount(dc, counted, width));
+        const std::size_t blank = line.rfind(' ', fitting.size());
+        if (fitting == counted || blank == std::string::npos || blank == 0)
+            continue;
+        lines[index].resize(blank);
+        lines.insert(lines.begin() + index + 1, line.substr(blank + 1));
+        lines.pop_back();
+    }
+    return lines;
+}
+
+TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit) {
+    dc.SelectFont(font);
+    // Any smaller, it could not be read.
+    if (const int width = dc.GetTextWidth(text); width > limit && width > 0)
+        font.Height = font.Height * std::max(limit, width / 2) / width;
+    return font;
+}

@@ -1,0 +1,16 @@
+// Making a text fit its room on paper, measured in the context's current font.
+#pragma once
+
+#include "platform/drawing/TDC.h"
+
+#include <vector>
+
+// How many leading characters fit. When not even the first does, all of them.
+int FitTextLength(const TDC& dc, std::string_view text, int limit);
+
+// Exactly maxLines lines, broken at the text's own line ends and at blanks. The last is never wrapped,
+// and what is pushed past it is lost.
+std::vector<std::string> WrapTextLines(const TDC& dc, int maxLines, int width, std::string text);
+
+// For a text that must not be cut: the font, made smaller where the text would be too wide.
+TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit);

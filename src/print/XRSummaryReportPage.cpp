@@ -1,0 +1,327 @@
+// Drawing one page of the summary.
+#include "print/TextFitting.h"
+#include "print/XRSummaryReport.h"
+#include "report/DayTexts.h"
+#include "resources/Resources.h"
+
+namespace {
+
+// The column stops. Amounts and percentages end at theirs; texts begin there.
+namespace ItemX {
+constexpr int Day = 0, Category = 300, Vendor = 1650, ChargeTo = 2150, Amount = 3050, Description = 3150,
+              TimePlace = 5000, NaturePurpose = 6300, Percent = 7800;
+}
+namespace DailyX {
+constexpr int Day = 0, Total = 1100, Where = 1200, Who = 2600, End = 4000;
+}
+namespace CategoryX {
+constexpr int Master = 0, MasterTotal = 2000, Sub = 2500, Rate = 4300, Quantity = 4900, SubTotal = 5500,
+              SubsMaster = 5650, End = 7000;
+}
+
+struct TSupportStops {
+    int Key, Name, Total;
+    int TitleId;
+};
+
+constexpr TSupportStops VendorX{0, 500, 3000, Str::Vendor};
+constexpr TSupportStops ChargeToX{3500, 4000, 6500, Str::ChargeTo};
+
+constexpr int KeyWidth = 500;
+constexpr int TextWidth = 1300;
+constexpr int LabelGap = 10;
+constexpr int PageHeaderLine = 2;
+constexpr int PageHeaderGap = 200;
+constexpr int FooterInset = 250;
+constexpr TPen RulePen{Color::Black, 10};
+
+std::string MasterName(const TXRItem& item) {
+    const TXRCategory* master = XRGrid::FindMainCategory(item);
+    return master ? master->Description : LoadString(Str::Unknown);
+}
+
+} // namespace
+
+void XRSummaryReport::PrintPage(int page) {
+    page = std::clamp(page, 1, PageCount);
+    DC->SelectFont(BodyFont);
+    PrintPageHeader();
+    PrintPageBody(page);
+    PrintPageFooter(page);
+}
+
+int XRSummaryReport::DrawLineText(const std::string& text, int x, TAlign align, int clipWidth) {
+    if (text.empty())
+        return 0;
+    const int width = DC->GetTextWidth(text);
+    const TPoint at{align == TAlign::Left    ? x
+                    : align == TAlign::Right ? x - width
+                                             : (x - width) / 2,
+                    CurrentLine * BodyLineHeight};
+    if (clipWidth > 0 && width > clipWidth)
+        TextAt(at, text, clipWidth);
+    else
+        TextAt(at, text);
+    return at.X + width;
+}
+
+int XRSummaryReport::DrawResLineText(int id, int x, TAlign align) {
+    return DrawLineText(LoadString(id), x, align);
+}
+
+void XRSummaryReport::DrawAmount(double amount, int right) {
+    DrawLineText(MoneyFormat(amount), right, TAlign::Right);
+}
+
+void XRSummaryReport::RuleUnderLine(int from, int to) {
+    const int y = (CurrentLine + 1) * BodyLineHeight;
+    Rule({from, y}, {to, y});
+}
+
+void XRSummaryReport::PrintPageHeader() {
+    int valueX = 0;
+    CurrentLine = PageHeaderLine;
+    for (const int label : {Str::NameColon, Str::DeptColon, Str::DateColon}) {
+        valueX = std::max(valueX, DrawResLineText(label, 0) + PageHeaderGap);
+        ++CurrentLine;
+    }
+    CurrentLine = PageHeaderLine;
+    const XRUInfo& user = ReportWindow.UserInfo;
+    for (const std::string& value : {user.Name, user.Dept, ReportWindow.EndingDate.Format()}) {
+        DrawLineText(value, valueX);
+        ++CurrentLine;
+    }
+    ++CurrentLine;
+}
+
+// A section that goes on from the page before repeats its headings.
+void XRSummaryReport::PrintPageBody(int page) {
+    const int first = (page - 1) * LinesPerPage;
+    for (int entry = first; entry < std::min<int>(first + LinesPerPage, std::ssize(Lines)); ++entry) {
+        const SummaryLineInfo& line = Lines[entry];
+        if (line.Header || entry == first)
+            PrintHeading(line.Kind);
+        if (!line.Header)
+            PrintLine(line);
+    }
+}
+
+void XRSummaryReport::PrintPageFooter(int page) {
+    const int top = PageSize.Height - FooterLines * FooterLineHeight;
+    DC->SelectPen(RulePen);
+    Rule({FooterInset, top}, {PageSize.Width - FooterInset, top});
+    DC->RestorePen();
+
+    const std::string credit = Format(LoadString(Str::SummaryFooter), TJulianDate::Today().AsString(),
+                                      ModuleName, LoadString(Str::ExpenseReportSummary), page);
+    int y = top + FooterLineHeight / 2;
+    for (const std::string& text : {credit, ReportWindow.Grid.FileName}) {
+        DC->SelectFont(FontToFit(*DC, FooterFont, text, PageSize.Width));
+        TextAt({(PageSize.Width - DC->GetTextWidth(text)) / 2, y}, text);
+        y += FooterLineHeight;
+    }
+}
+
+void XRSummaryReport::PrintHeading(Section section) {
+    switch (section) {
+    case Section::Items:
+    case Section::Totals: PrintItemsHeader(); break;
+    case Section::Daily: PrintDailyHeader(); break;
+    case Section::Categories: PrintCategoryHeader(); break;
+    case Section::Support: PrintSupportHeader(); break;
+    default: return;
+    }
+    ++CurrentLine;
+}
+
+void XRSummaryReport::PrintLine(const SummaryLineInfo& line) {
+    switch (line.Kind) {
+    case Section::Empty: return;
+    case Section::Blank: break;
+    case Section::Items: PrintItem(line.Left); break;
+    case Section::Totals: PrintTotalsBlock(); return;
+    case Section::Daily: PrintDay(line.Left); break;
+    case Section::Categories:
+        PrintMaster(line.Left);
+        PrintSubcategory(line.Right);
+        break;
+    case Section::Support:
+        PrintSupport(line.Left, TXRSupport::Vendor);
+        PrintSupport(line.Right, TXRSupport::ChargeTo);
+        break;
+    }
+    ++CurrentLine;
+}
+
+void XRSummaryReport::PrintItemsHeader() {
+    using namespace ItemX;
+    DrawResLineText(Str::Day, Day);
+    DrawResLineText(Str::Category, Category);
+    DrawResLineText(Str::Vendor, Vendor);
+    DrawResLineText(Str::ChargeTo, ChargeTo);
+    DrawResLineText(Str::Amount, Amount, TAlign::Right);
+    DrawResLineText(Str::DescriptionOfItems, Description);
+    DrawResLineText(Str::TimeAndPlace, TimePlace);
+    DrawResLineText(Str::NatureAndPurpose, NaturePurpose);
+    DrawResLineText(Str::Percent, Percent, TAlign::Right);
+    RuleUnderLine(Day, Percent);
+}
+
+// The charge-to key shares its column with the amount, and gives way to it.
+void XRSummaryReport::PrintItem(const THalf& half) {
+    using namespace ItemX;
+    const TXRItem& item = Items[half.Index];
+    const std::string amount = MoneyFormat(XRGrid::ItemTotal(item));
+    const int roomForKey = std::clamp(Amount - DC->GetTextWidth(amount) - LabelGap - ChargeTo, 1, KeyWidth);
+    DrawLineText(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, TAlign::Left, Category - Day);
+    DrawLineText(MasterName(item), Category, TAlign::Left, Vendor - Category);
+    DrawLineText(item.VendorKey, Vendor, TAlign::Left, KeyWidth);
+    DrawLineText(item.ChargeToKey, ChargeTo, TAlign::Left, roomForKey);
+    DrawLineText(amount, Amount, TAlign::Right);
+    if (!item.Reimbursable)
+        DrawLineText(AppData().ReimburseChar, Amount);
+    DrawLineText(ReportWindow.Grid.PrintDescription(item, XRGrid::WithQuantity::Yes), Description,
+                 TAlign::Left, TimePlace - Description);
+    DrawLineText(item.TimePlace, TimePlace, TAlign::Left, TextWidth);
+    DrawLineText(item.NaturePurpose, NaturePurpose, TAlign::Left, TextWidth);
+    DrawLineText(FmtInt(item.BsnsPercent), Percent, TAlign::Right);
+    if (half.Underline)
+        RuleUnderLine(Day, Percent);
+}
+
+void XRSummaryReport::PrintTotalsBlock() {
+    using namespace ItemX;
+    struct TRow {
+        double Amount;
+        std::string Label;
+        // A row that is subtracted has a rule under it, and a figure of the trip at its left.
+        std::optional<int> Figure;
+        int FigureLabel;
+    };
+    const XRHeader& header = ReportWindow.Header;
+    const TRow rows[TotalsBlockLines] = {
+        {Totals.Total, LoadString(Str::TotalExpenses)},
+        {Totals.NonReimbursable, NonReimbursableLabel(Totals.NonReimbursable != 0), header.DaysAway,
+         Str::DaysTraveling},
+        {Totals.Reimbursable, LoadString(Str::ReimbursableExpenses)},
+        {Totals.CashAdvance, LoadString(Str::CashAdvance), header.PercentPersonal, Str::PercentPersonal},
+        {Totals.AdvanceRemaining, LoadString(Str::AdvanceRemaining)},
+        {Totals.DueEmployee, LoadString(Str::DueEmployee)},
+    };
+
+    // The rule under the last item is the top of the purpose's box.
+    const TRect box{TimePlace, CurrentLine * BodyLineHeight, Percent,
+                    (CurrentLine + ReasonLines) * BodyLineHeight};
+    Rule(box.TopLeft(), {box.Left, box.Bottom});
+    Rule({box.Left, box.Bottom}, {box.Right, box.Bottom});
+    Rule({box.Right, box.Bottom}, {box.Right, box.Top});
+    auto purpose = WrapTextLines(*DC, ReasonLines, box.Width() - 2 * BodyMaxWidth, header.ReasonForTrip);
+    purpose.push_back(LoadString(Str::PurposeOfTravel));
+    purpose.resize(TotalsBlockLines);
+
+    for (int line = 0; const TRow& row : rows) {
+        if (row.Figure) {
+            DrawLineText(FmtInt(*row.Figure), Category, TAlign::Right);
+            DrawResLineText(row.FigureLabel, Category + LabelGap);
+            RuleUnderLine(Amount - KeyWidth, TimePlace);
+        }
+        DrawAmount(row.Amount, Amount);
+        DrawLineText(row.Label, Description);
+        DrawLineText(purpose[line++], box.Left + BodyMaxWidth);
+        ++CurrentLine;
+    }
+}
+
+void XRSummaryReport::PrintDailyHeader() {
+    DrawResLineText(Str::Day, DailyX::Day);
+    DrawResLineText(Str::Total, DailyX::Total, TAlign::Right);
+    DrawLineText(AppData().ReportHeaders[Heading::T1L1], DailyX::Where);
+    DrawLineText(AppData().ReportHeaders[Heading::T1L2], DailyX::Who);
+    RuleUnderLine(DailyX::Day, DailyX::End);
+}
+
+void XRSummaryReport::PrintDay(const THalf& half) {
+    if (half.Holds == THalf::Role::Total) {
+        DrawAmount(Totals.Total, DailyX::Total);
+        return;
+    }
+    const int day = ListedDays[half.Index];
+    const DailyInfoEntry& entry = ReportWindow.Header.DailyEntries[day];
+    DrawLineText(ReportWindow.Grid.DayText(day), DailyX::Day);
+    DrawAmount(DayTotals[day], DailyX::Total);
+    DrawLineText(entry.Where, DailyX::Where);
+    DrawLineText(entry.Who, DailyX::Who);
+    if (half.Underline)
+        RuleUnderLine(DailyX::Day, DailyX::End);
+}
+
+void XRSummaryReport::PrintCategoryHeader() {
+    using namespace CategoryX;
+    DrawResLineText(Str::Category, Master);
+    DrawResLineText(Str::Total, MasterTotal, TAlign::Right);
+    RuleUnderLine(Master, MasterTotal);
+    if (SubTotals.empty())
+        return;
+    DrawResLineText(Str::SubCategory, Sub);
+    DrawResLineText(Str::Constant, Rate, TAlign::Right);
+    DrawResLineText(Str::Amount, Quantity, TAlign::Right);
+    DrawResLineText(Str::Total, SubTotal, TAlign::Right);
+    DrawResLineText(Str::MasterCategory, SubsMaster);
+    RuleUnderLine(Sub, End);
+}
+
+void XRSummaryReport::PrintMaster(const THalf& half) {
+    using namespace CategoryX;
+    if (half.Holds == THalf::Role::Total)
+        DrawAmount(Totals.Total, MasterTotal);
+    if (half.Holds != THalf::Role::Entry)
+        return;
+    DrawLineText(MasterName(*MasterTotals[half.Index].Item), Master);
+    DrawAmount(MasterTotals[half.Index].Amount, MasterTotal);
+    if (half.Underline)
+        RuleUnderLine(Master, MasterTotal);
+}
+
+void XRSummaryReport::PrintSubcategory(const THalf& half) {
+    using namespace CategoryX;
+    if (half.Holds != THalf::Role::Entry)
+        return;
+    const SummaryTotalInfo& sum = SubTotals[half.Index];
+    const TXRCategory* category = XRGrid::FindCategory(*sum.Item);
+    DrawLineText(category ? category->Description : LoadString(Str::Unknown), Sub);
+    if (category)
+        DrawLineText(FmtReal(category->SubConstant, AppData().SubCatPrecision), Rate, TAlign::Right);
+    DrawLineText(FmtReal(sum.Quantity, CentDecimals), Quantity, TAlign::Right);
+    DrawAmount(sum.Amount, SubTotal);
+    DrawLineText(MasterName(*sum.Item), SubsMaster);
+    if (half.Underline)
+        RuleUnderLine(Sub, End);
+}
+
+void XRSummaryReport::PrintSupportHeader() {
+    for (const TSupportStops& x : {VendorX, ChargeToX}) {
+        DrawResLineText(Str::Key, x.Key);
+        DrawResLineText(x.TitleId, x.Name);
+        DrawResLineText(Str::Total, x.Total, TAlign::Right);
+        RuleUnderLine(x.Key, x.Total);
+    }
+}
+
+// A key may be wider than its column, and then pushes the name along.
+void XRSummaryReport::PrintSupport(const THalf& half, TXRSupport::Kind kind) {
+    const bool vendor = kind == TXRSupport::Vendor;
+    const TSupportStops& x = vendor ? VendorX : ChargeToX;
+    if (half.Holds == THalf::Role::Total)
+        DrawAmount(Totals.Total, x.Total);
+    if (half.Holds != THalf::Role::Entry)
+        return;
+    const SummaryTotalInfo& sum = (vendor ? VendorTotals : ChargeToTotals)[half.Index];
+    const std::string& key = vendor ? sum.Item->VendorKey : sum.Item->ChargeToKey;
+    const TXRSupport* support = FindSupport(vendor ? AppData().VendorList : AppData().ChargeToList, key);
+    const int keyEnd = DrawLineText(key, x.Key);
+    DrawLineText(support ? support->Name : LoadString(Str::Unknown),
+                 std::max(x.Name, keyEnd + BodyMaxWidth / 2));
+    DrawAmount(sum.Amount, x.Total);
+    if (half.Underline)
+        RuleUnderLine(x.Key, x.Total);
+}
