@@ -1,0 +1,122 @@
+// Start-up, the main window and the printer.
+#include "app/kestoApp.h"
+
+#include "platform/frames/TDecoratedMDIFrame.h"
+#include "platform/system/Host.h"
+#include "platform/system/Path.h"
+#include "print/XRSummaryReport.h"
+#include "resources/Resources.h"
+
+namespace {
+
+constexpr TSize FrameSize{620, 420};
+constexpr int BarFontPoints = 10;
+constexpr int SeparatorWidth = 10;
+constexpr int Separator = NoId;
+
+constexpr int ToolBar[] = {
+    Cmd::FileNew,    Cmd::FileOpen,      Cmd::FileSaveAs, Separator, //
+    Cmd::FilePrint,  Separator,                                      //
+    Cmd::EditCut,    Cmd::EditCopy,      Cmd::EditPaste,  Separator, //
+    Cmd::EditUndo,   Separator,                                      //
+    Cmd::Categories, Cmd::Vendor,        Cmd::ChargeTo,   Separator, //
+    Cmd::AddItem,    Cmd::DuplicateItem, Cmd::DeleteItem, Separator, //
+    Cmd::HelpIndex,
+};
+
+} // namespace
+
+kestoApp::kestoApp()
+    : TApplication(ModuleName, ProgramModule), ToolTip(TipStyles::Plain, TToolTipFont()), MdiClient(*this),
+      ControlBar(&ToolTip, nullptr, TTileDirection::Horizontal, GadgetWindowFont(BarFontPoints)),
+      StatusBar(&ToolTip, nullptr,
+                {TModeIndicator::CapsLock, TModeIndicator::NumLock, TModeIndicator::ScrollLock,
+                 TModeIndicator::Overtype},
+                GadgetWindowFont(BarFontPoints)) {
+    ProgramDir = ProgramDirectory();
+    IniPath = JoinPath(ProgramDir, Name + ".ini");
+    ReadSettings();
+    if (Enable3d && HostTraits().Has3dLibrary)
+        EnableCtl3d();
+    VersionText = LoadString(Str::Version);
+    NoticeText = LoadString(Str::Notice);
+
+    OnCommands(Cmd::HelpIndex, Cmd::HelpIntroduction, &kestoApp::CmHelp);
+}
+
+// The frame refers to the client and the bars, so it goes first.
+kestoApp::~kestoApp() {
+    SetHelpMode(false);
+    SetMainWindow(nullptr);
+}
+
+void kestoApp::InitMainWindow() {
+    if (ShowCommand != TShowCommand::Hidden && ShowCommand != TShowCommand::MinimizedInactive)
+        ShowCommand = TShowCommand::Normal;
+    ScreenFontObject = TFont::OfPoints(ScreenFont, ScreenSize);
+    ScreenMetrics = TDC(ScreenFontObject).GetTextMetrics();
+    ScreenFont = TDC(ScreenFontObject).GetTextFace();
+
+    auto frame = std::make_unique<TDecoratedMDIFrame>(Name, MdiClient);
+    const TRect screen = ScreenRect();
+    frame->MoveWindow(TRect::At({screen.Left + (screen.Width() - FrameSize.Width) / 2,
+                                 screen.Top + (screen.Height() - FrameSize.Height) / 2},
+                                FrameSize));
+    frame->KeyboardHandling = true;
+    frame->SetIcon(Img::ProgramIcon);
+    frame->SetAccelerators(Menu::Main);
+    BuildControlBar(*frame);
+    frame->Insert(StatusBar, TDecoratedMDIFrame::Location::Bottom);
+    SetMainWindow(std::move(frame));
+    ShowMenu({});
+
+    LoadCategories(CategoryList);
+    LoadSupport(VendorList, TXRSupport::Vendor, "Vendor");
+    LoadSupport(ChargeToList, TXRSupport::ChargeTo, "ChargeTo");
+}
+
+void kestoApp::BuildControlBar(TDecoratedMDIFrame& frame) {
+    for (const int command : ToolBar)
+        if (command == Separator)
+            ControlBar.Insert(std::make_unique<TSeparatorGadget>(SeparatorWidth));
+        else
+            ControlBar.Insert(std::make_unique<TButtonGadget>(command));
+    frame.Insert(ControlBar, TDecoratedMDIFrame::Location::Top);
+}
+
+// The Object group stays empty for a report's own menu.
+void kestoApp::ShowMenu(const TMenu& userItems) {
+    TMenuDescr menu{LoadMenu(Menu::Main), {1, 1, 1, 0, 1, 1}};
+    TMenu& fileItems = menu.Menu.front().Items;
+    fileItems.insert(fileItems.end(), userItems.begin(), userItems.end());
+    static_cast<TFrameWindow*>(GetMainWindow())->SetMenuDescr(std::move(menu));
+}
+
+bool kestoApp::CanClose() {
+    if (!TApplication::CanClose())
+        return false;
+    if (HelpUsed)
+        WinHelp(HelpFileName, THelpCommand::Quit);
+    return true;
+}
+
+std::shared_ptr<TPrinter> kestoApp::GetPrinter() {
+    if (!Printer)
+        Printer = std::make_shared<TPrinter>();
+    return Printer;
+}
+
+void kestoApp::PrintSummary(kestoWindow& report) {
+    const auto printer = GetPrinter();
+    XRSummaryReport summary(*printer, report.EndingDate.Format() + " Expense Summary", report);
+    printer->Print(summary);
+}
+
+void kestoApp::EvWinIniChange(const std::optional<std::string>& section) {
+    if (!section)
+        MessageBeep();
+    if (!section || !EqualsIgnoreCase(*section, "windows") || !Printer)
+        return;
+    if (!Printer->GetDevice() || Printer->GetDevice() != TPrinterDevice::Parse(DefaultPrinterDevice()))
+        Printer = std::make_shared<TPrinter>();
+}
