@@ -29,7 +29,7 @@ constexpr TSupportStops ChargeToX{3500, 4000, 6500, Str::ChargeTo};
 
 constexpr int KeyWidth = 500;
 constexpr int TextWidth = 1300;
-constexpr int LabelGap = 10;
+constexpr int LabelGap = 30;
 constexpr int PageHeaderLine = 2;
 constexpr int PageHeaderGap = 200;
 constexpr int FooterInset = 250;

@@ -117,6 +117,8 @@ void kestoWindow::Layout() {
             const int top = panelTop + PanelFields[index].Row * rowPitch;
             Labels[index].MoveWindow(TRect::At(left, top, labelWidth, font.LineHeight()));
             Values[index].MoveWindow(TRect::At(left + labelWidth, top, ValueWidth, font.LineHeight()));
+            // Nor may the window's edge cut one.
+            Values[index].Show(Values[index].GetRect().Right <= client.Right);
         }
         left += labelWidth + ValueWidth + GroupGap;
     }

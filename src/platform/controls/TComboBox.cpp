@@ -26,6 +26,16 @@ public:
         QComboBox::showPopup();
     }
 
+protected:
+    // Where Up and Down belong to a grid, these two are the way through a closed list.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+        if (step == 0 || isEditable() || count() == 0)
+            QComboBox::keyPressEvent(event);
+        else
+            setCurrentIndex(std::clamp(currentIndex() + step, 0, count() - 1));
+    }
+
 private:
     int FullHeight;
 };

@@ -201,7 +201,8 @@ TRect TEdit::GetFormatRect(TSize size) const {
     const int line = TDC(GetFont()).GetTextMetrics().tmHeight;
     if (HasStyle(Style::Multiline))
         return TRect::At({}, size).Inflated(-TextMargin, -TextMargin);
-    return TRect::At(TextMargin, (size.Height - line + 1) / 2, size.Width - 2 * TextMargin, line);
+    constexpr int caretWidth = 1;
+    return TRect::At(TextMargin, (size.Height - line + 1) / 2, size.Width - 2 * TextMargin - caretWidth, line);
 }
 
 void TEdit::SetAlignment(TAlign align) {

@@ -6,17 +6,29 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace {
+
+class TChildWidget : public QMdiSubWindow {
+public:
+    // Also the size that cascading gives it
+    QSize sizeHint() const override {
+        constexpr qreal defaultShare = 0.9;
+        return mdiArea() ? mdiArea()->size() * defaultShare : QSize();
+    }
+};
+
+} // namespace
+
 TMDIChild::TMDIChild(TMDIClient& parent, const std::string& title, TWindow& client)
     : TFrameWindow(&parent, title, client), MdiClient(parent) {}
 
 std::unique_ptr<TPeer> TMDIChild::PerformCreate() {
     auto& area = WidgetOf<QMdiArea>(MdiClient);
-    auto* frame = new QMdiSubWindow;
+    auto* frame = new TChildWidget;
     auto* inside = new TBlankWidget(frame);
     frame->setWidget(inside);
     area.addSubWindow(frame);
-    constexpr qreal defaultShare = 0.85;
-    frame->resize(area.size() * defaultShare);
+    frame->resize(frame->sizeHint());
 
     auto peer = std::make_unique<TPeer>(frame, inside);
     QObject::connect(frame, &QMdiSubWindow::windowStateChanged, &peer->Lifetime,

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr std::string_view AskForFile = "FILE:";
 constexpr int AbortDialogDelay = 500;
+constexpr int WidthForPaths = 340;
 
 // In thousandths of an inch. They leave 7.95 inches across a landscape A4 page, and 7.8 across a portrait
 // one.
@@ -209,6 +211,8 @@ bool TPrinter::Print(TPrintout& printout) {
         QPrintDialog dialog(&job, ActiveTopLevelWidget());
         dialog.setOption(QPrintDialog::PrintPageRange, offered.Last > 0);
         dialog.setOption(QPrintDialog::PrintCollateCopies, false);
+        if (auto* fileName = dialog.findChild<QLineEdit*>("filename"))
+            fileName->setMinimumWidth(WidthForPaths);
         if (offered.Last > 0)
             dialog.setMinMax(offered.First, offered.Last);
         return RunModal(dialog, TModalFocus::Leaves) == QDialog::Accepted;
