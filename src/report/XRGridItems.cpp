@@ -60,7 +60,7 @@ std::optional<TItems> XRGrid::LoadItems(const std::string& path) {
             items.push_back(std::move(item));
         return std::ssize(items) <= MaxItems;
     };
-    if (!VisitSlots<TXRItem>(file, take))
+    if (file.Error() != 0 || !VisitSlots<TXRItem>(file, take))
         DiskErrorRes(file, Str::ReadingHeader, Fatal::Yes);
     if (std::ssize(items) > MaxItems) {
         AppMessage(Format(LoadString(Str::TooManyItems), MaxItems));

@@ -202,7 +202,8 @@ TRect TEdit::GetFormatRect(TSize size) const {
     if (HasStyle(Style::Multiline))
         return TRect::At({}, size).Inflated(-TextMargin, -TextMargin);
     constexpr int caretWidth = 1;
-    return TRect::At(TextMargin, (size.Height - line + 1) / 2, size.Width - 2 * TextMargin - caretWidth, line);
+    return TRect::At(TextMargin, (size.Height - line + 1) / 2, size.Width - 2 * TextMargin - caretWidth,
+                     line);
 }
 
 void TEdit::SetAlignment(TAlign align) {

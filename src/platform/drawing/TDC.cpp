@@ -87,6 +87,11 @@ void TDC::DrawText(std::string_view text, const TRect& rect, TTextFormat format)
     TRect line = rect;
     if (format.VCenter)
         line.Top += (rect.Height() - GetTextMetrics().tmHeight + 1) / 2;
+    // Centred on a whole pixel, as an edit centres its text
+    if (format.Align == TAlign::Center && !format.WordBreak) {
+        line.Left += std::max(0, (rect.Width() - qRound(font.Metrics.horizontalAdvance(shown))) / 2);
+        format.Align = TAlign::Left;
+    }
     Surface->Painter.setFont(font.Font);
     Surface->Painter.setPen(ToQt(TextColor));
     Surface->Painter.drawText(ToQt(line), QtFlags(format), shown);

@@ -98,6 +98,10 @@ int RunModal(QDialog& dialog, TModalFocus focus) {
     dialog.setWindowModality(Qt::WindowModal);
     const int result = dialog.exec();
 
+    // When a box and its dialog go at once, a window manager may be left with nothing to focus.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+
     if (TWindow* window = WindowOwning(owner); window && focus == TModalFocus::Leaves)
         window->RestoreFocus();
     return result;

@@ -86,7 +86,8 @@ bool RoutePress(QWidget& widget, QKeyEvent& event) {
     if (!top.Contains(TWindow::GetFocus()))
         top.RestoreFocus();
     TWindow& target = top.Contains(TWindow::GetFocus()) ? *TWindow::GetFocus() : top;
-    if (OfferKey(target, key))
+    const bool idleMnemonic = key.Modifiers.Alt && !key.Modifiers.Ctrl && !event.text().isEmpty();
+    if (OfferKey(target, key) || idleMnemonic)
         return true;
     if (QWidget* focused = ClientWidget(&target); focused && focused->isVisible()) {
         AlignQtFocus();
