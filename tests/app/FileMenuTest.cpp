@@ -1,0 +1,127 @@
+#include "support/Fixtures.h"
+
+#include <QDate>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using FileMenuTest = ProgramTest;
+
+TEST_F(FileMenuTest, NewWalksThroughFourDialogsAndMakesOneReportForEachDate) {
+    Start();
+    const auto before = Home.Files();
+    const std::string inputs[] = {"Return", "'Ann B. Lee' Return", "'75' Return", "'Boston' Alt+O"};
+    for (std::size_t cancelled = 0; cancelled < std::size(inputs); ++cancelled) {
+        for (std::size_t dialog = 0; dialog <= cancelled; ++dialog)
+            OnDialog(dialog == cancelled ? "Esc" : inputs[dialog]);
+        Press("Alt+F N");
+        EXPECT_EQ(Home.Files(), before);
+    }
+
+    for (const std::string& input : inputs)
+        OnDialog(input);
+    Press("Alt+F N");
+    const QDate today = QDate::currentDate();
+    const std::string path = Home.Path("ann/" + FromQt(today.toString("yyyyMMdd")) + ".xr");
+    XRHeader header{{75},
+                    'H',
+                    std::int16_t(today.year()),
+                    std::int16_t(today.month()),
+                    std::int16_t(today.day()),
+                    {{{"Boston"}}}};
+    EXPECT_EQ(ReadFile(path), "KESTOe\0xr\0"s + Encode(header) +
+                                  Encode(XRUInfo{.Name = "Ann B. Lee", .Dept = "Sales"}) +
+                                  Encode(Item(0, "0", 0)));
+    EXPECT_EQ(App->UserTable[0].Name, "Ann Lee");
+    EXPECT_EQ(TWindow::GetFocus()->GetId(), Ctl::Report::Day);
+
+    OnDialog("Return");
+    Press("Alt+F N");
+    EXPECT_THAT(Messages(), ElementsAre("Expense Report already exists."));
+}
+
+TEST_F(FileMenuTest, AFileThatIsNoReportGivesItsMessageAndNoWindow) {
+    XRHeader impossible = Header();
+    impossible.EndingMonth = 2;
+    impossible.EndingDay = 31;
+    const std::string good = ReadFile(Home.AddReport({}));
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "reading XRHeader."},
+        {good.substr(0, 700), "reading XRUInfo."},
+        {"Dear Sir or Madam", "Invalid Expense Header"},
+        {ReadFile(Home.AddReport({}, impossible)), "Invalid Date in Expense Report File"}};
+    Start();
+    for (const auto& [bytes, message] : cases) {
+        Home.Write("bad.xr", bytes);
+        EXPECT_EQ(Open(Home.Path("bad.xr")), nullptr);
+        EXPECT_THAT(Messages(), ElementsAre(message));
+    }
+}
+
+TEST_F(FileMenuTest, AnOpenFileIsBroughtUpUnderAnyName) {
+    const std::string path = StartWith({});
+    fs::copy_file(path, Home.Path("ann/other.xr"));
+    fs::create_hard_link(path, Home.Path("ann/link.xr"));
+    for (const char* name : {"ann/link.xr", "ANN\\19960310.XR"}) {
+        Open(Home.Path("ann/other.xr"));
+        Open(Home.Path(name));
+        EXPECT_EQ(App->MdiClient.Reports().size(), 2);
+        EXPECT_TRUE(Grid().HasFocus());
+        EXPECT_EQ(Grid().FileName, path);
+    }
+}
+
+TEST_F(FileMenuTest, SaveAsCopiesWithThePendingEditButNeverOverAnOpenReport) {
+    const std::string path = StartWith({Item(0, "0", 1)});
+    Enter("Tab Tab Tab Tab '2'");
+    OnDialog("'copy' Return");
+    Press("Alt+F A");
+    EXPECT_EQ(StoredItems(Home.Path("ann/copy.xr"))[0].Amount, 2);
+    EXPECT_EQ(Home.Read("ann/copy.xr"), ReadFile(path));
+    EXPECT_EQ(Grid().FileName, path);
+
+    Enter("'3' Tab");
+    Open(Home.Path("ann/copy.xr"));
+    fs::create_symlink("copy.xr", Home.Path("ann/link.xr"));
+    const auto before = Home.Files();
+    for (const auto& [name, message] : {std::pair{"COPY.XR"s, "Saving file as itself."},
+                                        {"link.xr", "Saving file as itself."},
+                                        {"19960310.xr", "That Expense Report is open"}}) {
+        Answer(QMessageBox::Yes);
+        OnDialog("'" + name + "' Return");
+        Press("Alt+F A");
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr("replace it?"), StartsWith(message)));
+    }
+    EXPECT_EQ(Home.Files(), before);
+}
+
+TEST_F(FileMenuTest, ANewWindowIsMaximizedLikeTheActiveOne) {
+    for (const bool first : {true, false}) {
+        Home.AddUser(first ? "" : "MaximizeFirst=0");
+        Home.Write("other.xr", ReadFile(StartWith({})));
+        EXPECT_EQ(App->MdiClient.GetActiveMDIChild()->IsMaximized(), first);
+        Open(Home.Path("other.xr"));
+        EXPECT_EQ(App->MdiClient.GetActiveMDIChild()->IsMaximized(), first);
+    }
+}
+
+TEST_F(FileMenuTest, TypingGoesToTheWindowThatIsActive) {
+    const std::string path = StartWith({Item(0, "0", 1)});
+    Home.Write("other.xr", ReadFile(path));
+    kestoWindow& first = Report();
+    Enter("Tab Tab Tab Tab '2'");
+    Open(Home.Path("other.xr"));
+    EXPECT_EQ(StoredItems(path)[0].Amount, 2);
+
+    Enter("Alt+W T Tab Tab Tab Tab '9999999'");
+    Click(first, {20, first.GetClientRect().Bottom - 5});
+    EXPECT_THAT(Messages(), ElementsAre(StartsWith("Value must be")));
+    Enter("'3' Ctrl+F6 '4' Alt+F C '5' Alt+F X");
+    EXPECT_EQ(StoredItems(path)[0].Amount, 4);
+    EXPECT_EQ(StoredItems(Home.Path("other.xr"))[0].Amount, 5);
+    EXPECT_TRUE(App->IsQuitting());
+}
+
+} // namespace

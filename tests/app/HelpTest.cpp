@@ -1,0 +1,106 @@
+#include "support/Fixtures.h"
+
+#include <QLineEdit>
+#include <QTextBrowser>
+
+#include <regex>
+
+namespace {
+
+class HelpTest : public ProgramTest {
+protected:
+    static QWidget* HelpWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowTitle() == "KESTO Help" && window->isVisible())
+                return window;
+        return nullptr;
+    }
+
+    // Closes the help window too.
+    static std::string Topic() {
+        QWidget* window = HelpWindow();
+        if (!window)
+            return "none";
+        window->close();
+        return FromQt(window->findChild<QTextBrowser*>()->source().fileName());
+    }
+};
+
+TEST_F(HelpTest, EveryRouteOpensItsTopicAndRunsNoCommand) {
+    StartWith({});
+    const std::pair<const char*, const char*> routes[] = {{"F1", "contents.md"},
+                                                          {"Alt+H T", "introduction.md"},
+                                                          {"Alt+H K", "keyboard.md"},
+                                                          {"Alt+H U", "using-help.md"},
+                                                          {"Alt+M F1", "categories.md"},
+                                                          {"Shift+F1 F7", "vendors.md"},
+                                                          {"Shift+F1 Alt+F C", "open-close.md"},
+                                                          {"Shift+F1 Alt+F 1", "users.md"},
+                                                          {"Shift+F1 Esc", "none"}};
+    for (const auto& [keys, topic] : routes) {
+        Press(keys);
+        EXPECT_EQ(Topic(), topic) << keys;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << keys;
+    }
+
+    Press("Shift+F1");
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    Click(App->ControlBar, CenterOf(App->ControlBar.GetGadgets()[4]->GetBounds()));
+    EXPECT_EQ(Topic(), "print-form.md");
+    EXPECT_EQ(App->MdiClient.Reports().size(), 1);
+}
+
+TEST_F(HelpTest, EveryDialogHasItsTopic) {
+    StartWith({});
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"F6", "categories.md"},          {"F7", "vendors.md"},         {"F8", "charge-to.md"},
+        {"F9", "user-info.md"},           {"F11", "misc-info.md"},      {"F12", "daily-info.md"},
+        {"Alt+M H", "report-headers.md"}, {"Alt+F N", "ending-date.md"}};
+    for (const auto& [keys, topic] : dialogs) {
+        OnDialog([expected = topic] {
+            for (const char* key : {"F1", "Alt+H"}) {
+                Press(key);
+                EXPECT_EQ(Topic(), expected);
+            }
+            Press("Esc");
+        });
+        Press(keys);
+    }
+}
+
+TEST_F(HelpTest, SearchFindsAKeywordAndHelpClosesWithTheProgram) {
+    Start();
+    Press("Alt+H S");
+    HelpWindow()->findChild<QLineEdit*>()->setText("mile");
+    EXPECT_EQ(HelpWindow()->findChild<QTextBrowser*>()->source().fileName(), "categories.md");
+    Press("Alt+F X");
+    EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+TEST(HelpFile, HasATopicForEveryCommandAndEveryLink) {
+    std::vector<int> contexts;
+    std::vector<std::string> names;
+    const auto& topics = LoadHelpFile(HelpFileName)->Topics;
+    for (const THelpTopic& topic : topics) {
+        contexts.insert(contexts.end(), topic.Contexts.begin(), topic.Contexts.end());
+        names.push_back(topic.Name);
+    }
+    for (const THelpTopic& topic : topics) {
+        const std::string text(topic.Markdown);
+        EXPECT_THAT(text, StartsWith("# ")) << topic.Name;
+        const std::regex link(R"(\]\(([^)]*)\))");
+        for (std::sregex_iterator match(text.begin(), text.end(), link), end; match != end; ++match)
+            EXPECT_THAT(names, Contains(match->str(1))) << topic.Name;
+    }
+
+    const std::function<void(const TMenu&)> check = [&](const TMenu& menu) {
+        for (const TMenuItem& item : menu) {
+            EXPECT_TRUE(item.Command == NoId || std::ranges::count(contexts, item.Command) == 1) << item.Text;
+            check(item.Items);
+        }
+    };
+    check(LoadMenu(Menu::Main));
+    check(LoadMenu(Menu::Report));
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "robustness/Faults.h"
+#include "support/Fixtures.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class UsersTest : public ProgramTest {
+protected:
+    std::vector<std::string> UserItems() const {
+        std::vector<std::string> texts;
+        for (const TMenuItem& item :
+             static_cast<TFrameWindow*>(App->GetMainWindow())->GetMenuDescr().Menu[0].Items)
+            if (item.Command >= Cmd::FirstUser && item.Command <= Cmd::LastUser)
+                texts.push_back(item.Text);
+        return texts;
+    }
+
+    void AddUser(const std::string& directory, const std::string& name) {
+        OnDialog("'" + directory + "' Return");
+        OnDialog("'" + name + "' Return");
+        Press("Alt+M U");
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
+    }
+};
+
+TEST_F(UsersTest, TheFirstRunMakesAUserInADirectoryWithAnyName) {
+    const THome home("My Expenses 経費/" + std::string(180, 'X'));
+    OnDialog("Return");
+    OnDialog("'José' Return");
+    Start();
+    EXPECT_THAT(Messages(),
+                ElementsAre(StartsWith("No default user found."), HasSubstr(home.Path("xrdata"))));
+    EXPECT_THAT(home.Read("xrdata/kesto.xru"), HasSubstr("Name=Jos\xE9\r\n"));
+
+    Start();
+    EXPECT_EQ(App->StatusBar.GetText(), "Current user is  José  (" + home.Path("xrdata") + ")");
+    EXPECT_THAT(UserItems(), ElementsAre("&1 José (XRDATA)"));
+}
+
+TEST_F(UsersTest, WithoutAUserTheProgramEnds) {
+    const THome home;
+    OnDialog("Esc");
+    Start();
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(App->IsQuitting());
+}
+
+TEST_F(UsersTest, ADirectoryFromAnOldDiskWorksUnchanged) {
+    const THome home;
+    home.Write("KESTO.INI", "[KESTO]\r\nUser1=\r\nUser2=xrdata\r\n");
+    home.Write("KESTO.XRC", "KESTOe\0xrc"s + Encode(Subcategory("4CAR", "Mileage", 2)));
+    home.Write("KESTO.XRS", "");
+    home.Write("XRDATA/KESTO.XRU", "[KESTO]\r\nName=Ren\xE9\r\nSummarize=7\r\n");
+    home.Write("XRDATA/19960310.XR", ReadFile(Home.AddReport({Item(0, "4CAR", 3)})));
+    Start();
+    OnDialog("'19960310.XR' Return");
+    Press("Ctrl+O");
+
+    EXPECT_THAT(Panel(), StartsWith("$0.00 $6.00 "));
+    EXPECT_EQ(App->UserTable[0].Name, "René");
+    EXPECT_EQ(App->UserTable[0].Summarize, 0);
+    EXPECT_EQ(home.Read("KESTO.INI"), "[KESTO]\r\nUser1=" + home.Path("XRDATA") + "\r\n");
+    EXPECT_EQ(home.Files().size(), 5);
+}
+
+TEST_F(UsersTest, UsersAreKeptInTheOrderOfUse) {
+    Home.AddUser("MaxUsers=3\n");
+    StartWith({});
+    AddUser("bob", "Bob & Co");
+    EXPECT_THAT(App->MdiClient.Reports(), IsEmpty());
+    AddUser("cy", "Cy");
+    Press("Alt+F 3");
+    EXPECT_THAT(UserItems(), ElementsAre("&1 Ann Lee (ANN)", "&2 Cy (CY)", "&3 Bob && Co (BOB)"));
+
+    AddUser("di", "Di");
+    OnDialog("'Diana' Return");
+    Press("F9");
+    fs::remove(Home.Path("cy/kesto.xru"));
+    Start();
+    Press("Alt+F 3");
+    EXPECT_THAT(Messages(), ElementsAre("Error in Retrieving Users Configuration file."));
+    EXPECT_THAT(UserItems(), ElementsAre("&1 Diana (DI)", "&2 Ann Lee (ANN)", "&3 n/a (CY)"));
+}
+
+TEST_F(UsersTest, ADirectoryIsTakenOnlyWhileItsUserIsInTheTable) {
+    Start();
+    OnDialog("'ANN' Return");
+    OnDialog("Esc");
+    Press("Alt+M U");
+    EXPECT_THAT(Messages(), ElementsAre("User is already defined, try another name?"));
+
+    fs::remove(Home.Path("ann/kesto.xru"));
+    OnDialog("'ann' Return");
+    OnDialog("'Ann Again' Return");
+    Start();
+    EXPECT_THAT(Messages(), ElementsAre(StartsWith("No default user found.")));
+    EXPECT_THAT(UserItems(), ElementsAre("&1 Ann Again (ANN)"));
+}
+
+TEST_F(UsersTest, AUserWhoseFileCannotBeRewrittenIsNotAdded) {
+    Home.Write("bob/kesto.xru", "[KESTO]\nName=Bob\n");
+    Start();
+    const TFault fault(0, TFault::Kind::ShortWrite);
+    OnDialog("'bob' Return");
+    OnDialog("Return");
+    Press("Alt+M U");
+    EXPECT_THAT(Messages(), ElementsAre("Error in creating Users Configuration directory/file.\n" +
+                                        Home.Path("bob/kesto.xru")));
+    EXPECT_EQ(UserItems().size(), 1);
+}
+
+TEST_F(UsersTest, SettingsOutOfRangeAreBounded) {
+    Home.AddUser("MaxUsers=40\nSortItemsBy=9\nReimburseChar=*#\nScreenFont=No Such Face\nScreenSize=30000\n"
+                 "PrintSizeSmall=0\nSubCatPrecision=30000\n\xFF\xFE=\1\n");
+    Home.AddCategories({Subcategory("4CAR", "Mileage", 0.25)});
+    StartWith({Item(0, "4CAR", 4)});
+    EXPECT_EQ(App->UserTable.size(), 15);
+    EXPECT_EQ(App->SortItemsBy, SortCode::Date);
+    EXPECT_EQ(App->ReimburseChar, "*");
+    EXPECT_NE(App->ScreenFont, "No Such Face");
+    EXPECT_THAT(Panel(), StartsWith("$0.00 $1.00 "));
+}
+
+TEST_F(UsersTest, TheThreeDimensionalControlsNeedTheSettingTheLibraryAndAnOldHost) {
+    const std::tuple<const char*, THostTraits, bool> cases[] = {{"", {3, 10, true}, true},
+                                                                {"Enable3d=0", {3, 10, true}, false},
+                                                                {"", {3, 10, false}, false},
+                                                                {"", {3, 95, true}, false}};
+    for (const auto& [setting, host, on] : cases) {
+        Home.AddUser(setting);
+        HostTraits() = host;
+        Start();
+        EXPECT_EQ(App->Ctl3dEnabled(), on);
+    }
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "grid/GridFixture.h"
+
+namespace {
+
+constexpr const char* OutOfRange = "Value must be between 0.00 and 100.00";
+
+TEST_F(GridTest, EachKindOfEditorStoresItsValueWhenItIsLeft) {
+    Show();
+    Enter("'nine chars' Tab 'T' Tab '1x2.345' Return '-5' Tab '99999' Tab Space Down");
+    EXPECT_EQ(Grid->Cells, (decltype(Grid->Cells){{{0, TextId}, "nine cha"s},
+                                                  {{0, ComboId}, "Travel"s},
+                                                  {{0, DoubleId}, 12.35},
+                                                  {{0, ShortId}, std::int16_t{-5}},
+                                                  {{0, LongId}, std::int32_t{99999}},
+                                                  {{0, CheckId}, TCheckState::Checked}}));
+    EXPECT_EQ(Grid->Log.size(), 6);
+    EXPECT_EQ(Grid->Check.GetCheck(), TCheckState::Unchecked);
+}
+
+TEST_F(GridTest, PassingThroughCellsStoresNothing) {
+    Show();
+    Press("Tab Tab Down Tab Up Tab Tab Ctrl+Home");
+    EXPECT_THAT(Grid->Log, IsEmpty());
+}
+
+TEST_F(GridTest, AListPrefersTheExactEntryAndKeepsTheArrowsWhileDropped) {
+    Show();
+    Press("Tab");
+    EXPECT_EQ(Grid->Combo.GetText(), "Meals");
+    Press("Space Down Tab");
+    EXPECT_EQ(At(), Cell(0, DoubleId));
+    Press("Shift+Tab Down Left");
+    ClickCell(2, TextId);
+    EXPECT_EQ(Grid->Cells,
+              (decltype(Grid->Cells){{{0, ComboId}, "Travel"s}, {{1, ComboId}, "Meals-Lunch"s}}));
+}
+
+TEST_F(GridTest, ClosingCommitsEvenTheFirstEdit) {
+    Show();
+    Enter("'first' Ctrl+F4");
+    EXPECT_EQ(Client.GetActiveMDIChild(), nullptr);
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 0 11"));
+}
+
+TEST_F(GridTest, ARefusedNumberHoldsTheUserInItsCell) {
+    Show();
+    Enter("Tab Tab '101'");
+    for (const char* keys : {"Tab", "Shift+Tab", "Return", "Down", "Ctrl+Home", "Ctrl+End", "Ctrl+Ins",
+                             "Ctrl+Tab", "Ctrl+F4", "Esc Tab"}) {
+        Press(keys);
+        EXPECT_THAT(Messages(), ElementsAre(OutOfRange)) << keys;
+        EXPECT_EQ(At(), Cell(0, DoubleId)) << keys;
+    }
+    ClickCell(1, TextId);
+    EXPECT_THAT(Messages(), ElementsAre(OutOfRange));
+    ClickCell(0, DoubleId);
+    EXPECT_EQ(Grid->Double.GetText(), "101");
+    EXPECT_THAT(Grid->Log, IsEmpty());
+}
+
+TEST_F(GridTest, LeavingTheApplicationStoresOnlyWhatIsValid) {
+    Show();
+    Type("kept");
+    SwitchAwayAndBack([&] { EXPECT_THAT(Grid->Log, ElementsAre("changed 0 11")); });
+    EXPECT_EQ(At(), Cell(0, TextId));
+
+    Enter("Tab Tab '101'");
+    SwitchAwayAndBack();
+    EXPECT_EQ(Grid->Double.GetText(), "101");
+    Enter("Backspace Tab");
+    EXPECT_EQ(Grid->Cells[Cell(0, DoubleId)], TValue(10.0));
+}
+
+TEST_F(GridTest, AShortEditorJudgesTheWholeNumber) {
+    Show();
+    Enter("Tab Tab Tab '65541' Tab");
+    EXPECT_THAT(Messages(), ElementsAre("Value must be between -5 and 100"));
+    Grid->Short.SetMin(200);
+    Enter("'199' Tab");
+    EXPECT_THAT(Messages(), ElementsAre("Value must be between 200 and 200"));
+}
+
+TEST_F(GridTest, AValueThatTheOwnerRefusesBlocksTheRowButNotTheColumn) {
+    Show();
+    Enter("'veto' Down");
+    EXPECT_EQ(At(), Cell(0, TextId));
+    EXPECT_FALSE(Grid->CommitPendingEdit());
+    Press("Tab Shift+Tab");
+    EXPECT_EQ(Grid->Text.GetText(), "r0");
+    EXPECT_THAT(Grid->Log, IsEmpty());
+}
+
+TEST_F(GridTest, CtrlInsertAndCtrlDeleteReachTheGridAndNotTheEditMenu) {
+    Show();
+    Enter("Down 'new' Ctrl+Ins Ctrl+Del");
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 1 11", "insert 1", "delete 1"));
+    EXPECT_EQ(Grid->Text.GetText(), "new");
+    EXPECT_EQ(At(), Cell(1, TextId));
+}
+
+TEST_F(GridTest, MovingARowTakesThePendingEditAlong) {
+    Show(2, {Usual | GS_ROWMOVE});
+    Enter("Ctrl+Up 'moved' Ctrl+Down Ctrl+Down");
+    EXPECT_EQ(At(), Cell(1, TextId));
+    EXPECT_EQ(Grid->Cells[Cell(0, TextId)], TValue("r1"s));
+    EXPECT_EQ(Grid->Cells[Cell(1, TextId)], TValue("moved"s));
+}
+
+TEST_F(GridTest, AClickActsInsideTheEditorThatItActivates) {
+    Show();
+    ClickCell(1, CheckId);
+    EXPECT_EQ(Grid->Check.GetCheck(), TCheckState::Checked);
+    ClickCell(2, ComboId);
+    EXPECT_TRUE(Grid->Combo.IsDropped());
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 1 17"));
+    Press("Esc");
+}
+
+TEST_F(GridTest, ACheckBoxWithoutATabStopIsFlippedInPlace) {
+    Show();
+    Grid->Check.ModifyStyle(Style::TabStop, Style::None);
+    ClickCell(1, CheckId);
+    EXPECT_EQ(Grid->Cells[Cell(1, CheckId)], TValue(TCheckState::Checked));
+    EXPECT_FALSE(Grid->Check.IsVisible());
+}
+
+TEST_F(GridTest, AClickOnTheRowHeaderStoresTheEditAndTypingGoesOn) {
+    Show(100);
+    Enter("Ctrl+PgDown 'one'");
+    Click(Part("VerticalBar"), {5, 5});
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 99 11", Format("header %d", Grid->GetTopRow())));
+    EXPECT_FALSE(Grid->Text.IsVisible());
+    Type("!");
+    EXPECT_EQ(Grid->Text.GetText(), "one!");
+}
+
+TEST_F(GridTest, ZeroIsBlankUntilThatIsSwitchedOff) {
+    Show();
+    for (const bool blank : {true, false}) {
+        Grid->Double.SetBlankZero(blank);
+        Grid->Double.SetValue(0);
+        EXPECT_EQ(Grid->Double.GetText(), blank ? "" : "0.00");
+    }
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "grid/GridFixture.h"
+#include "grid/TGDialog.h"
+#include "platform/controls/TScrollBar.h"
+
+namespace {
+
+bool ShowsScrollBar(const TGrid& grid, TOrientation orientation) {
+    return std::ranges::any_of(grid.GetChildren(), [orientation](const TWindow* child) {
+        const auto* bar = dynamic_cast<const TScrollBar*>(child);
+        return bar && bar->Orientation == orientation && bar->IsVisible();
+    });
+}
+
+// Around whatever differs from the picture's corner
+QRect InkOf(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < qGray(picture.pixel(0, 0)) / 2)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(GridTest, TextDoesNotJumpWhenItsCellIsEntered) {
+    Show();
+    for (TGEdit* edit : std::initializer_list<TGEdit*>{&Grid->Text, &Grid->Double, &Grid->Short}) {
+        const TRect cell = CellRect(1, edit->GetId());
+        const QRect painted = InkOf(PictureOf(Part("Client"), cell));
+        ClickCell(1, edit->GetId());
+        EXPECT_EQ(edit->GetRect(), cell);
+        // Read-only, it shows no caret.
+        WidgetOf(*edit).setProperty("readOnly", true);
+        EXPECT_EQ(InkOf(PictureOf(Part("Client"), cell)), painted) << edit->GetId();
+    }
+}
+
+TEST_F(GridTest, ANumberThatDoesNotFitIsNotShownInPart) {
+    Show();
+    Grid->Cells = {{{1, DoubleId}, 123456789012.0}, {{2, DoubleId}, 987654321098.0}};
+    EXPECT_EQ(PictureOf(Part("Client"), CellRect(1, DoubleId)),
+              PictureOf(Part("Client"), CellRect(2, DoubleId)));
+    EXPECT_FALSE(InkOf(PictureOf(Part("Client"), CellRect(1, DoubleId))).isEmpty());
+}
+
+TEST_F(GridTest, DraggingATitlesEdgeResizesItsColumnUnderAnOpenEdit) {
+    Show(3, {Usual | GS_RESIZECOLUMNS});
+    Type("wide");
+    Drag(Part("Title"), {60, 5}, {260, 5});
+    EXPECT_EQ(Grid->GetColumnWidth(TextId), 261);
+    EXPECT_EQ(Grid->Text.GetRect().Width(), 260);
+    EXPECT_TRUE(ShowsScrollBar(*Grid, TOrientation::Horizontal));
+
+    Drag(Part("Title"), {260, 5}, {-30, 5});
+    EXPECT_EQ(Grid->GetColumnWidth(TextId), 9);
+    EXPECT_FALSE(ShowsScrollBar(*Grid, TOrientation::Horizontal));
+    Press("Tab");
+    EXPECT_EQ(Grid->Cells[Cell(0, TextId)], TValue("wide"s));
+}
+
+TEST_F(GridTest, TheActiveColumnIsScrolledWhollyIntoViewAndLeavesNoGap) {
+    Show();
+    Grid->SetColumnWidth(TextId, 400);
+    const int edge = Part("Client").GetClientRect().Right;
+    Press("Ctrl+End");
+    EXPECT_EQ(Grid->Button.GetRect().Right, edge);
+    Grid->SetColumnWidth(TextId, 300);
+    Grid->ScrollHorz(1000);
+    EXPECT_EQ(Grid->Button.GetRect().Right, edge);
+    Press("Ctrl+Home");
+    EXPECT_EQ(Grid->Text.GetRect().Left, 0);
+}
+
+TEST_F(GridTest, HidingAddingAndRemovingColumnsMovesTheOthers) {
+    Show();
+    const TRect before = CellRect(0, DoubleId);
+    Type("kept");
+    Grid->HideShowColumns(true, {TextId, ComboId});
+    EXPECT_EQ(At(), Cell(0, DoubleId));
+    EXPECT_EQ(CellRect(0, DoubleId).Left, 0);
+    EXPECT_EQ(Grid->GetColumnTitle(TextId), std::nullopt);
+    EXPECT_EQ(Grid->Cells[Cell(0, TextId)], TValue("kept"s));
+    Grid->HideShowColumns(false, {TextId, ComboId});
+    EXPECT_EQ(CellRect(0, DoubleId), before);
+
+    TGDateEdit late(&*Grid, 30, "", TSampleGrid::Size, 0);
+    Grid->AddColumn(late, "Late");
+    Press("Ctrl+End");
+    EXPECT_EQ(late.GetRect().Left, CellRect(0, ButtonId).Right + 1);
+    Grid->RemoveColumnById(30, true);
+    EXPECT_EQ(At(), Cell(0, ButtonId));
+}
+
+TEST_F(GridTest, ABoundedGridShowsItsScrollBarOnlyWhileRowsAreOutOfSight) {
+    Show(7, {.Style = Usual | GS_FIXEDROWS | GS_CLIPCOLUMNS, .MaxRows = 7});
+    EXPECT_EQ(Grid->GetVisibleRows(), 7);
+    EXPECT_FALSE(ShowsScrollBar(*Grid, TOrientation::Vertical));
+    EXPECT_EQ(Part("Client").GetClientRect().Right, CellRect(0, ButtonId).Right);
+
+    Enter("Ctrl+PgDown 'typed'");
+    Grid->MoveWindow(TRect::At(0, 0, 590, 100));
+    EXPECT_TRUE(ShowsScrollBar(*Grid, TOrientation::Vertical));
+    EXPECT_EQ(Grid->Text.GetRect().Bottom, Part("Client").GetClientRect().Bottom);
+    EXPECT_EQ(Grid->Text.GetText(), "typed");
+}
+
+TEST_F(GridTest, TheLookFollowsTheHostsVersion) {
+    const struct {
+        THostTraits Host;
+        bool Ctl3d;
+        TColor Background;
+    } cases[] = {{{3, 10}, false, SysColor::Window},
+                 {{4, 0}, false, SysColor::Window},
+                 {{3, 95}, false, SysColor::BtnFace},
+                 {{3, 10}, true, SysColor::BtnFace}};
+    for (const auto& [host, ctl3d, background] : cases) {
+        HostTraits() = host;
+        InitGridKit();
+        if (ctl3d)
+            EnableCtl3d();
+        Show();
+        EXPECT_EQ(PictureOf(Part("Client"), CellRect(1, TextId)).pixelColor(0, 0), ToQt(background));
+
+        TGDialog dialog(GetMainWindow(), Dlg::About);
+        TGStatic own(dialog, Ctl::About::Notice);
+        own.SetColors(Color::White, Color::Blue);
+        OnDialog([&] {
+            EXPECT_EQ(PictureOf(dialog, dialog.GetClientRect()).pixelColor(0, 0), ToQt(background));
+            EXPECT_EQ(PictureOf(own, own.GetClientRect()).pixelColor(0, 0), ToQt(Color::Blue));
+            Press("Return");
+        });
+        dialog.Execute();
+    }
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "platform/controls/TEdit.h"
+#include "support/Fixtures.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+class WindowTest : public FrameTest {
+protected:
+    WindowTest() { InitInstance(); }
+
+    TEdit& ShowEdit(int textLength, bool multiline = false) {
+        Edit.emplace(nullptr, 1, "", TRect{}, textLength, multiline);
+        Client.AddChild(std::make_unique<TMDIChild>(Client, "", *Edit), true);
+        Settle();
+        return *Edit;
+    }
+
+    std::optional<TEdit> Edit;
+};
+
+TEST_F(WindowTest, AnEditTakesOnlyWhatAFileCanHold) {
+    const TEdit& edit = ShowEdit(6);
+    Type("é日€");
+    QApplication::clipboard()->setText("a日");
+    Press("Ctrl+V");
+    EXPECT_EQ(edit.GetText(), "é€");
+
+    QApplication::clipboard()->setText("abcdef");
+    Enter("Shift+Ins 'x'");
+    EXPECT_EQ(edit.GetText(), "é€abc");
+}
+
+TEST_F(WindowTest, ALineBreakCountsAsTwoCharacters) {
+    const TEdit& edit = ShowEdit(6, true);
+    Enter("'ab' Return 'cd'");
+    EXPECT_EQ(edit.GetText(), "ab\r\nc");
+}
+
+TEST_F(WindowTest, TheEditMenuActsOnTheFocusedEdit) {
+    const TEdit& edit = ShowEdit(0);
+    Type("abc");
+    EXPECT_FALSE(TFrameWindow::QueryUserCommand(Cmd::EditCut).Enabled);
+    Press("Shift+Left Shift+Del Home Alt+E P");
+    EXPECT_EQ(edit.GetText(), "cab");
+    Press("Alt+Backspace");
+    EXPECT_EQ(edit.GetText(), "ab");
+}
+
+TEST_F(WindowTest, AnExceptionAsksWhetherToResume) {
+    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+        Answer(answer);
+        Client.Post([] { throw std::runtime_error("Broken."); });
+        Settle();
+        EXPECT_THAT(Messages(), ElementsAre("Broken.\n\nOK to resume?"));
+        EXPECT_EQ(IsQuitting(), answer == QMessageBox::No);
+    }
+}
+
+} // namespace

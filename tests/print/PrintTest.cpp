@@ -1,0 +1,252 @@
+#include "print/TextFitting.h"
+#include "support/Fixtures.h"
+#include "support/TPdf.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* Form = "Ctrl+P";
+constexpr const char* BlankForm = "Alt+F B";
+constexpr const char* Summary = "Alt+X S";
+
+// The form's own coordinates on the paper, with the default fonts
+TRect OnForm(int left, int top, int right, int bottom) {
+    return TRect{left, top, right, bottom}.Offset(500, 150);
+}
+
+TRect WeekCell(int day, int master) {
+    return OnForm(2100, 1119, 2800, 1337).Offset(700 * master, 218 * day);
+}
+
+const TRect EntertainmentBox = OnForm(200, 3408, 6800, 5370);
+const TRect AutomobileBox = OnForm(200, 5806, 3300, 7768);
+const TRect MiscellaneousBox = OnForm(3700, 5806, 6800, 7768);
+const TRect TotalsValues = OnForm(7100, 3408, 8000, 4200);
+
+TXRItem Private(TXRItem item) {
+    item.Reimbursable = 0;
+    return item;
+}
+
+class PrintTest : public ProgramTest {
+protected:
+    TPdf Print(
+        const char* keys, const std::function<void(QPrinter&)>& choose = [](QPrinter&) {}) {
+        std::filesystem::remove(Home.Path("out.pdf"));
+        OnDialog([choose] {
+            auto& dialog = dynamic_cast<QPrintDialog&>(*QApplication::activeModalWidget());
+            Press("Return");
+            choose(*dialog.printer());
+        });
+        Press(keys);
+        return TPdf(Home.Path("out.pdf"));
+    }
+
+    void StartWithSample(int summarize = 0) {
+        TXRCategory car = Subcategory("4CAR", "Mileage", 0.285), toll = Subcategory("3TOLL", "Bridge", 2);
+        car.ItemizeCode = 2;
+        car.SingleLineSummary = true;
+        toll.ItemizeCode = 3;
+        Home.AddCategories({car, toll});
+        XRHeader header = Header(50);
+        header.DaysAway = 4;
+        header.ReasonForTrip = "Trade fair\r\nin Boston";
+        header.DailyEntries[5] = {"Home", ""};
+        TXRItem dinner = Item(1, "9", 25.01, "Dr. Hale");
+        dinner.VendorKey = "MISC";
+        dinner.TimePlace = "Legal";
+        Start();
+        Open(Home.AddReport(
+            {Item(0, "4CAR", 101), Item(1, "4CAR", 20.5), dinner, Item(1, "8", 25, "Not itemized"),
+             Private(Item(2, "0", 30, "Spa")), Item(2, "0", 99), Item(6, "3TOLL", 3)},
+            header, {.Name = "Zoë Lee", .Dept = "Sales", .Summarize = std::uint8_t(summarize)}));
+    }
+
+    static void ExpectAllOnPaper(const TPdf& pdf) {
+        constexpr int unprintable = 150;
+        for (const TPdf::Page& page : pdf.Pages)
+            for (const TPdf::Word& word : page.Words)
+                ASSERT_TRUE(word.Place.Left > unprintable &&
+                            word.Place.Right < page.Size.Width - unprintable &&
+                            word.Place.Bottom < page.Size.Height - unprintable)
+                    << word.Text;
+    }
+};
+
+TEST_F(PrintTest, TheFormHasEachAmountInItsPlace) {
+    StartWithSample();
+    const TPdf pdf = Print(Form);
+    ASSERT_EQ(pdf.Pages.size(), 1);
+    const TPdf::Page& page = pdf.Pages[0];
+    EXPECT_THAT(page.Lines(), Contains("Zoë Lee Sales 03/10/1996"));
+
+    const std::tuple<int, int, const char*> cells[] = {
+        {0, 4, "$28.78"},    {1, 4, "$5.84"},      {1, 8, "$25.00"}, {1, 10, "$55.85"},
+        {2, 0, "$129.00 <"}, {2, 10, "$129.00 <"}, {3, 0, ""},       {3, 10, "$0.00"},
+        {6, 3, "$6.00"},     {7, 0, "$129.00 <"},  {7, 1, "$0.00"},  {7, 10, "$219.63"}};
+    for (const auto& [day, master, text] : cells)
+        EXPECT_EQ(page.TextIn(WeekCell(day, master)), text) << day << " " << master;
+    EXPECT_EQ(page.TextIn(EntertainmentBox), "Tue Dr. Hale Legal $25.01 100");
+    EXPECT_EQ(page.TextIn(AutomobileBox), "Total Mileage = 2 @ 0.2850 * 121.50 $34.62");
+    EXPECT_EQ(page.TextIn(MiscellaneousBox), "Sun Bridge @ 2 * 3 $6.00");
+    EXPECT_EQ(page.TextIn(TotalsValues), "$219.63 $30.00 $189.63 $50.00 $0.00 $139.63");
+    EXPECT_EQ(Panel(), "$50.00 $219.63 $30.00 $0.00 $189.63 $139.63");
+}
+
+TEST_F(PrintTest, TheSummaryAgreesWithTheForm) {
+    StartWithSample();
+    const TPdf pdf = Print(Summary);
+    ASSERT_EQ(pdf.Pages.size(), 1);
+    EXPECT_THAT(pdf.Pages[0].Lines(),
+                testing::IsSupersetOf({
+                    "Name: Zoë Lee",
+                    "Mon Trans-Auto Expenses $28.78 Mileage @ 0.2850 * 101 100",
+                    "Tue Meals-Dinner MISC $25.01 Dr. Hale Legal 100",
+                    "Wed Lodging $30.00< Spa 100",
+                    "$219.63 Total Expenses Trade fair",
+                    "4 Day(s) Traveling $30.00 - Non Reimbursable Expenses (<) in Boston",
+                    "$189.63 = Reimbursable Expenses",
+                    "$139.63 = Due Employee",
+                    "03/05 Tue $55.85",
+                    "03/09 Sat $0.00 Home",
+                    "Lodging $129.00 Mileage 0.2850 121.50 $34.62 Trans-Auto Expenses",
+                    "Unknown $194.62 Unknown $219.63",
+                    "MISC Default Vendor $25.01 $219.63",
+                }));
+    EXPECT_THAT(pdf.Pages[0].Lines(), Not(Contains(StartsWith("03/08"))));
+}
+
+TEST_F(PrintTest, TheUserChoosesABoxForWhatIsNotReimbursable) {
+    StartWithSample(1);
+    Enter("Ctrl+PgDown Tab Tab Tab Tab '4'");
+    const TPdf::Page page = Print(Form).Pages.at(0);
+    EXPECT_THAT(page.TextIn(EntertainmentBox), testing::EndsWith("Wed Spa $30.00 < 100"));
+    EXPECT_EQ(page.TextIn(WeekCell(6, 3)), "$8.00") << "the pending edit is printed";
+}
+
+TEST_F(PrintTest, TheBlankFormHasTheUsersHeadingsAndNoValues) {
+    Home.AddUser("[Report Header]\nS2L0=Car Costs\n");
+    StartWithSample();
+    const std::string text = Print(BlankForm).Pages.at(0).TextIn({0, 0, 20000, 20000});
+    EXPECT_THAT(text, HasSubstr("Car Costs"));
+    EXPECT_THAT(text, HasSubstr("KESTO 1.01"));
+    EXPECT_EQ(text.find_first_of("$<"), std::string::npos);
+}
+
+TEST_F(PrintTest, AWideAmountIsPrintedWholeAndAFullBoxTakesNoMore) {
+    Home.AddCategories({Subcategory("0BIG", "Big", 999999)});
+    std::vector items(30, Item(1, "6", 1, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+    items.push_back(Item(0, "0BIG", 999999));
+    StartWith(items);
+    const TPdf::Page page = Print(Form).Pages.at(0);
+    EXPECT_EQ(page.TextIn(WeekCell(0, 0)), "$999998000001.00");
+    EXPECT_EQ(std::ranges::count(page.TextIn(MiscellaneousBox), '$'), 18);
+    EXPECT_EQ(std::ranges::count(page.TextIn(MiscellaneousBox), 'W'), 18 * 20);
+}
+
+TEST_F(PrintTest, NothingIsCutOffOnLetterOrA4) {
+    StartWith(std::vector(200, Item(1, "6", 1, "Item")));
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4})
+        for (const char* printout : {Form, Summary}) {
+            const TPdf pdf =
+                Print(printout, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
+            const TSize size = pdf.Pages.at(0).Size;
+            EXPECT_NEAR(printout == Form ? size.Height : size.Width, paper == QPageSize::A4 ? 8270 : 8500,
+                        10);
+            ExpectAllOnPaper(pdf);
+        }
+}
+
+TEST_F(PrintTest, TheTotalsBlockIsNeverSplitAndNoItemIsLost) {
+    bool moved = false;
+    for (int count = 80; count < 95; ++count) {
+        StartWith(std::vector(count, Item(1, "6", 1, "Item")));
+        const TPdf pdf = Print(Summary);
+        int items = 0;
+        for (const TPdf::Page& page : pdf.Pages) {
+            const auto lines = page.Lines();
+            const auto has = [&lines](const char* text) {
+                return std::ranges::count_if(
+                    lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+            };
+            items += has("$1.00 Item");
+            EXPECT_EQ(has("Total Expenses"), has("Due Employee")) << count;
+            EXPECT_EQ(has("Description of Items"), has("$1.00 Item") + has("Total Expenses") > 0) << count;
+            EXPECT_THAT(page.TextIn({0, page.Size.Height - 570, page.Size.Width, page.Size.Height}),
+                        Not(HasSubstr("$")));
+            moved |= has("Total Expenses") && !has("$1.00 Item");
+        }
+        EXPECT_EQ(items, count);
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(PrintTest, AHugeFontPrintsOneEntryOnEachPage) {
+    Home.AddUser("PrintSizeSmall=100\n");
+    StartWith({Item(1, "6", 1)});
+    EXPECT_EQ(Print(Summary).Pages.size(), 17);
+    EXPECT_EQ(Print(Form).Pages.size(), 1);
+}
+
+TEST_F(PrintTest, TheSummaryHonoursRangeAndCopiesAndTheFormDoesNot) {
+    StartWith(std::vector(300, Item(1, "6", 1)));
+    const auto twiceFrom2To3 = [](QPrinter& printer) {
+        printer.setCopyCount(2);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+    };
+    std::string numbers;
+    for (const TPdf::Page& page : Print(Summary, twiceFrom2To3).Pages)
+        numbers += page.Lines().end()[-2].back();
+    EXPECT_EQ(numbers, "2323");
+    EXPECT_EQ(Print(Form, twiceFrom2To3).Pages.size(), 1);
+}
+
+TEST_F(PrintTest, TheFormAsksBeforeItIsPrintedUpright) {
+    Start();
+    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+        Answer(answer);
+        const TSize size =
+            Print(BlankForm, [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Portrait); })
+                .Pages.at(0)
+                .Size;
+        EXPECT_THAT(Messages(), ElementsAre(StartsWith("Paper orientation is not in Landscape Mode.")));
+        EXPECT_EQ(size.Width > size.Height, answer == QMessageBox::Yes);
+    }
+}
+
+TEST_F(PrintTest, AJobThatCannotBeWrittenSaysSo) {
+    Start();
+    Print(BlankForm,
+          [this](QPrinter& printer) { printer.setOutputFileName(ToQt(Home.Path("missing/out.pdf"))); });
+    EXPECT_THAT(Messages(), ElementsAre(StartsWith("\"Blank Expense Report\" was not printed.")));
+}
+
+TEST_F(PrintTest, ThePrinterFollowsTheDefaultDevice) {
+    StartWith({});
+    const auto first = App->GetPrinter();
+    App->EvWinIniChange("windows");
+    EXPECT_EQ(App->GetPrinter(), first) << "the device is the same";
+
+    Home.Write("WIN.INI", "[windows]\ndevice=\n");
+    EXPECT_TRUE(WaitFor([] { return !TFrameWindow::QueryUserCommand(Cmd::FilePrint).Enabled; }));
+    EXPECT_TRUE(TFrameWindow::QueryUserCommand(Cmd::PrintBlank).Enabled);
+}
+
+TEST(TextFitting, WrapsAtTheLastBlankThatFitsAndNeverTheLastLine) {
+    const TDC dc(TFont{"Liberation Mono", -20});
+    const int width = dc.GetTextWidth("1234567890");
+    EXPECT_THAT(WrapTextLines(dc, 3, width, "one two three four five six seven"),
+                ElementsAre("one two", "three four", "five six seven"));
+    EXPECT_THAT(WrapTextLines(dc, 3, width, "abcdefghijklmn op\r\n\r\nlast\r\nlost"),
+                ElementsAre("abcdefghijklmn op", "", "last"));
+    EXPECT_THAT(WrapTextLines(dc, 2, width, "12345 78901\nsecond"), ElementsAre("12345 78901", "second"));
+    EXPECT_EQ(FitTextLength(dc, "ééééééééééééé", width), 10);
+    EXPECT_EQ(FitTextLength(dc, "abc", 1), 3);
+}
+
+} // namespace

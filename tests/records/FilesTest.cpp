@@ -1,0 +1,130 @@
+#include "platform/system/Path.h"
+#include "records/Numbers.h"
+#include "support/Fixtures.h"
+
+#include <random>
+
+namespace {
+
+using FilesTest = ProgramTest;
+
+TEST_F(FilesTest, TheStandardHeaderIsWrittenIntoAnEmptyFileAndCheckedInAnyOther) {
+    const std::pair<std::string, bool> cases[] = {{"", true},
+                                                  {"KESTO\x64\0xr\0"s, true},
+                                                  {"KESTO\x66\0xr\0"s, false},
+                                                  {"KESTo\x65\0xr\0"s, false},
+                                                  {"KESTO\x65\0xrc"s, false},
+                                                  {"KESTO\x65\0xr"s, false}};
+    for (const auto& [bytes, accepted] : cases) {
+        Home.Write("file", bytes);
+        TFile file;
+        ASSERT_TRUE(file.Open(Home.Path("file"), TFile::Mode::Update));
+        EXPECT_EQ(CheckStdHeader(file, "xr"), accepted) << bytes;
+        EXPECT_EQ(Home.Read("file"), bytes.empty() ? "KESTO\x65\0xr\0"s : bytes);
+    }
+}
+
+TEST_F(FilesTest, ANewItemTakesTheFirstDeletedSlotOrElseCoversAPartialOne) {
+    std::vector<TXRItem> items(700, Item(0, "0", 1));
+    items[600].Deleted = items[650].Deleted = 1;
+    const std::string path = Home.AddReport(items);
+    WriteFile(path, ReadFile(path) + "half a slot");
+
+    for (const int slot : {600, 650, 700, 701}) {
+        TXRItem item = Item(0, "0", slot);
+        ASSERT_TRUE(item.Write(path));
+        EXPECT_EQ(item.FilePos, 863 + 154 * slot);
+        EXPECT_EQ(StoredItems(path)[slot].Amount, slot);
+    }
+}
+
+TEST_F(FilesTest, ADiskErrorNamesItsOwnReasonOrNone) {
+    XRHeader header;
+    Home.Write("short.xr", "KESTO\x65\0xr\0H"s);
+    EXPECT_FALSE(TXRItem::ReadHeader(header, Home.Path("missing.xr")));
+    EXPECT_FALSE(TXRItem::ReadHeader(header, Home.Path("short.xr")));
+    EXPECT_THAT(Messages(), ElementsAre("Disk Error (#2) opening XRItem file.\nNo such file or directory",
+                                        "reading XRHeader."));
+}
+
+TEST_F(FilesTest, TheFirstStartMakesTheSharedFiles) {
+    Start();
+    EXPECT_EQ(Home.Read("KESTO.xrc"), "KESTO\x65\0xrc"s);
+    const std::string support = Home.Read("KESTO.xrs");
+    ASSERT_EQ(support.size(), 10 + 2 * 203);
+    EXPECT_EQ(Decode<TXRSupport>(support.substr(10)).Name, "Default Vendor");
+    EXPECT_EQ(Decode<TXRSupport>(support.substr(213)).Name, "Default ChargeTo");
+
+    ASSERT_EQ(App->CategoryList.Count(), 10);
+    EXPECT_EQ(App->CategoryList[1].MinToItemize, 0);
+    EXPECT_EQ(App->CategoryList[8].ReportLine1, " ");
+    EXPECT_EQ(App->CategoryList[8].MinToItemize, 25);
+}
+
+TEST_F(FilesTest, StoredCategoriesOverrideTheDefaultsAndAreRepaired) {
+    TXRCategory deleted = Subcategory("1GONE", "Deleted", 1), foreign = Subcategory("1ODD", "Foreign", 1);
+    deleted.Deleted = true;
+    foreign.RecType = 'S';
+    Home.AddCategories({Subcategory("1", "Flights", 0), deleted, Subcategory("XTAXI", "Taxi", 0.123456),
+                        foreign, Subcategory("0BED", "Old", 1), Subcategory("0BED", "Bed", 2)});
+    Start();
+
+    const std::vector<TXRCategory> first(App->CategoryList.begin(), App->CategoryList.begin() + 5);
+    EXPECT_THAT(Each(first, &TXRCategory::Description),
+                ElementsAre("Lodging", "Bed", "Taxi", "Flights", "Trans-Rental Car/Limo"));
+    EXPECT_EQ(first[2].SubConstant, 0.1235);
+}
+
+TEST_F(FilesTest, ADamagedSharedFileEndsTheStartAndIsLeftAlone) {
+    Home.Write("KESTO.xrs", "not a support file");
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(Messages(), ElementsAre("opening Support file.", testing::_));
+    EXPECT_EQ(Home.Read("KESTO.xrs"), "not a support file");
+}
+
+TEST_F(FilesTest, AUsersPathKeepsTheSpellingOfWhatExists) {
+    Home.Write("My Files/Expense Reports/KESTO.XRU", "");
+    Start();
+    const std::string cases[][4] = {
+        {"C:\\DATA\\MYREPORTS\\", "MYREPORT", "c:\\data\\myreport", "\\kesto.xru"},
+        {"SMITH", "SMITH", Home.Path("smith"), "/kesto.xru"},
+        {Home.Path("my files/NewReports"), "NEWREPOR", Home.Path("My Files/newrepor"), "/kesto.xru"},
+        {"my files/expense reports/", "EXPENSE ", Home.Path("My Files/Expense Reports"), "/KESTO.XRU"}};
+    for (const auto& [typed, shortName, directory, file] : cases) {
+        TUserEntry entry;
+        SetUserPaths(entry, typed);
+        EXPECT_EQ(entry.ShortName, shortName);
+        EXPECT_EQ(entry.DataDir, directory);
+        EXPECT_EQ(entry.XruPath, directory + file);
+    }
+}
+
+TEST_F(FilesTest, TheMoneyFormatFollowsWinIni) {
+    const struct {
+        std::string Settings;
+        double Amount;
+        std::string Text;
+    } cases[] = {{"", -12.5, "$-12.50"},
+                 {"", -0.004, "$0.00"},
+                 {"iCurrency=1\nsCurrency=\x80", 3, "3.00€"},
+                 {"iCurrency=2\nsCurrency=%s%n", 3, "%s%n 3.00"},
+                 {"iCurrency=3\nsCurrency=DM\niDigits=0", 12.4, "12 DM"},
+                 {"iCurrency=7\niDigits=-3", 1e40, "$10000000000000000303786028427003666890752"},
+                 {"iDigits=30000", 0.5, "$0.50000000000000000"}};
+    for (const auto& [settings, amount, text] : cases) {
+        Home.Write("WIN.INI", "[Intl]\n" + settings);
+        Start();
+        EXPECT_EQ(MoneyFormat(amount), text);
+    }
+    EXPECT_EQ(FmtReal(-0.004, 2), "-0.00");
+}
+
+TEST(Numbers, RoundingToCentsIsThatOfTheText) {
+    std::mt19937 random(1);
+    for (int round = 0; round < 200'000; ++round) {
+        const double value = random() % 100'000'000 / 100.0 * (random() % 20'000 / 1000.0);
+        ASSERT_EQ(RoundToCents(value), std::strtod(Format("%.2f", value).c_str(), nullptr)) << value;
+    }
+}
+
+} // namespace

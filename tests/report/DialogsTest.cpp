@@ -1,0 +1,103 @@
+#include "report/CalandarInput.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+using DialogsTest = ProgramTest;
+
+TEST_F(DialogsTest, UserInformationNeedsANameAndChangesOnlyTheReportsCopy) {
+    const std::string path = StartWith({Item(0, "0", 1)});
+    OnDialog([] {
+        EXPECT_EQ(CurrentDialog().GetText(), "User Information for Expense Report  03/10/1996");
+        Enter("'  ' Alt+Z '12345' Return 'Zoë' Alt+N Down Down Return");
+    });
+    Press("F10");
+    EXPECT_THAT(Messages(), ElementsAre("Name must be entered."));
+    EXPECT_EQ(ReadFile(path).substr(632, 231),
+              Encode(XRUInfo{.Name = "Zoë", .Zip = "12345", .Dept = "Sales", .Summarize = 2}));
+    EXPECT_THAT(Home.Read("ann/kesto.xru"), HasSubstr("Ann Lee"));
+}
+
+TEST_F(DialogsTest, MiscellaneousInformationIsCheckedOnLeavingAndOnOkButNotOnCancel) {
+    const std::string path = StartWith({Item(0, "0", 1)});
+    OnDialog("Tab '367' Tab '366' Tab '101' Return '100' Tab 'Trade fair' Return");
+    Press("F11");
+    EXPECT_THAT(Messages(),
+                ElementsAre("Value must be between 0 and 366", "Value must be between 0 and 100"));
+
+    OnDialog([] {
+        Enter("Tab '999'");
+        Click(*CurrentDialog().ChildWithId(Cmd::Cancel), {5, 5});
+    });
+    Press("F11");
+    const XRHeader stored = StoredHeader(path);
+    EXPECT_EQ(std::tuple(stored.DaysAway, stored.PercentPersonal, stored.ReasonForTrip),
+              std::tuple(366, 100, "Trade fair"));
+}
+
+TEST_F(DialogsTest, DailyInformationTakesTheOpenCellOnOkAndNothingOnCancel) {
+    const std::string path = StartWith({Item(0, "0", 1)});
+    OnDialog("'Boston' Return 'Dr. Hale' Ctrl+PgDown 'Last' Alt+O");
+    Press("F12");
+    OnDialog("'Nowhere' Tab Esc");
+    Press("F12 Ctrl+Ins");
+
+    const DailyInfoData days = StoredHeader(path).DailyEntries;
+    EXPECT_EQ(std::tuple(days[0].Where, days[0].Who, days[6].Who), std::tuple("Boston", "Dr. Hale", "Last"));
+    EXPECT_EQ(Report().Header.DailyEntries[0].Where, "Boston");
+}
+
+TEST_F(DialogsTest, TheCalendarNeverLeavesTheValidDates) {
+    Start();
+    const struct {
+        TJulianDate From;
+        std::string Keys;
+        std::string To;
+    } cases[] = {{{31, 3, 1996}, "- Return", "February 29, 1996"},
+                 {{29, 2, 1996}, "Alt+< Return", "February 28, 1995"},
+                 {{31, 12, 1996}, "+ > Return", "January 31, 1998"},
+                 {{1, 1, 1996}, "Left Down Return", "January 7, 1996"},
+                 {{1, 1, 1}, "< Left Return", "January 1, 0001"},
+                 {{5, 3, 1996}, "+ Esc", "March 5, 1996"}};
+    for (auto [date, keys, chosen] : cases) {
+        OnDialog(keys);
+        CalandarInput(&App->MdiClient, date, {}).Execute();
+        EXPECT_EQ(date.AsString(), chosen);
+    }
+
+    // This month begins on a Saturday and needs all six rows.
+    TJulianDate date(5, 7, 1995);
+    CalandarInput calendar(&App->MdiClient, date, {});
+    OnDialog([&] {
+        for (const int cell : {36, 37, 5})
+            Click(calendar, CenterOf(calendar.CellRect(cell)));
+        Press("Return");
+    });
+    calendar.Execute();
+    EXPECT_EQ(date.AsString(), "July 31, 1995");
+}
+
+TEST_F(DialogsTest, OnlyChangedHeadingsAreWritten) {
+    Start();
+    const std::string settings = Home.Read("KESTO.ini");
+    OnDialog("'Dropped' Alt+R Return");
+    Press("Alt+M H");
+    EXPECT_EQ(Home.Read("KESTO.ini"), settings);
+
+    OnDialog("Alt+2 'Car Costs' Return");
+    Press("Alt+M H");
+    EXPECT_EQ(Home.Read("KESTO.ini"), settings + "[Report Header]\nS2L0=Car Costs\n");
+    Start();
+    EXPECT_EQ(UserToInfo({}).ItemizeList.Strings[2], "Car Costs");
+}
+
+TEST_F(DialogsTest, AboutShowsTheVersion) {
+    Start();
+    OnDialog([] {
+        EXPECT_EQ(CurrentDialog().ChildWithId(Ctl::About::Version)->GetText(), "Version 1.01.0007");
+        Press("Return");
+    });
+    Press("Alt+H A");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "robustness/Faults.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+class MaintenanceTest : public ProgramTest {
+protected:
+    // As the file has them
+    std::vector<std::string> StoredSubcategories() {
+        TCategoryList list;
+        LoadCategories(list);
+        std::vector<std::string> lines;
+        for (const TXRCategory& each : list)
+            if (each.CategoryKey.IsSub())
+                lines.push_back(Format("%c%s %s %g", each.CategoryKey.MasterCode, each.CategoryKey.SubKey,
+                                       each.Description, each.SubConstant));
+        return lines;
+    }
+
+    static std::vector<std::string> Keys(const TSupportList& list) {
+        std::vector<std::string> keys;
+        for (const TXRSupport& support : list)
+            keys.push_back(support.Key + " " + support.Name);
+        return keys;
+    }
+};
+
+TEST_F(MaintenanceTest, ASubcategoryNeedsADescriptionAndAKeyOfItsOwn) {
+    Start();
+    OnDialog("Down Down Down Down Alt+A Home Alt+A Alt+O");
+    OnDialog("Return ' Mileage ' Return 'car' Tab '0.123456' Return");
+    OnDialog("'Again' Alt+K 'Car' Return");
+    Press("F6");
+    EXPECT_THAT(Messages(), ElementsAre("Description must be entered.", "Key must be entered.",
+                                        "Duplicate Key, function not allowed."));
+    EXPECT_THAT(StoredSubcategories(), ElementsAre("4CAR Mileage 0.1235"));
+    EXPECT_EQ(App->CategoryList[5].SubConstant, 0.1235) << "as after a restart";
+}
+
+TEST_F(MaintenanceTest, AMasterCanBeModifiedButNotDeleted) {
+    Home.AddCategories({Subcategory("0BED", "Bed", 1)});
+    Start();
+    Answer(QMessageBox::No);
+    Answer(QMessageBox::Yes);
+    OnDialog("Return Alt+D Down Alt+D Alt+D Alt+D Alt+M Alt+O");
+    OnDialog("'Hotels' Tab 'Line' Alt+K Return");
+    Press("F6");
+    EXPECT_THAT(Messages(),
+                ElementsAre("You can not delete category: Hotels", "Do you really want to delete: Bed",
+                            "Do you really want to delete: Bed"));
+    Start();
+    EXPECT_THAT(StoredSubcategories(), IsEmpty());
+    EXPECT_EQ(App->CategoryList[0].ReportLine1, "Line");
+}
+
+TEST_F(MaintenanceTest, EveryOpenReportFollowsANewRateAndMasterEvenAfterEscape) {
+    Home.AddCategories({Subcategory("0CAR", "Mileage", 1)});
+    XRHeader earlier = Header();
+    earlier.EndingDay = 3;
+    const std::string other = Home.AddReport({Item(0, "0CAR", 10)}, earlier);
+    const std::string path = StartWith({Item(0, "0CAR", 100)});
+    Open(other);
+
+    Press("Tab");
+    OnDialog("Down Return Esc");
+    OnDialog("Alt+S '0.5' Tab End Return");
+    Press("F6");
+    EXPECT_EQ(TWindow::GetFocus()->GetText(), "[CAR] Mileage @ 0.5000");
+    Press("Tab");
+    EXPECT_EQ(StoredHeader(other).DueEmployee, 5);
+    EXPECT_EQ(StoredHeader(path).DueEmployee, 50);
+    for (const kestoWindow* report : App->MdiClient.Reports())
+        EXPECT_EQ(report->Grid.GetItems()[0].CategoryKey, (TCategoryKey{'9', "CAR"}));
+}
+
+TEST_F(MaintenanceTest, VendorsAndAccountsAreSeparateListsThatNeverRunEmpty) {
+    const std::string path = StartWith({Item(0, "0", 1)});
+    Press("Tab Tab Left");
+    OnDialog("Alt+D Alt+A Alt+A Alt+M Esc");
+    OnDialog("'hertz' Return 'Hertz' Return");
+    OnDialog("'misc' Tab 'Twice' Return");
+    OnDialog("'avis' Tab 'Avis' Return");
+    Press("F7");
+    EXPECT_THAT(Messages(), ElementsAre("You must have at least one Support record.", "Name must be entered.",
+                                        "Duplicate Key, function not allowed."));
+    EXPECT_EQ(StoredItems(path)[0].VendorKey, "MISC");
+    Press("Left Tab");
+    EXPECT_EQ(StoredItems(path)[0].VendorKey, "AVIS");
+
+    Answer(QMessageBox::Yes);
+    OnDialog("Alt+A End Alt+D Alt+O");
+    OnDialog("'avis' Tab 'Account' Return");
+    Press("F8");
+    EXPECT_THAT(Messages(), ElementsAre("Do you really want to delete: Default ChargeTo"));
+    Start();
+    EXPECT_THAT(Keys(App->VendorList), ElementsAre("AVIS Avis", "MISC Default Vendor"));
+    EXPECT_THAT(Keys(App->ChargeToList), ElementsAre("AVIS Account"));
+}
+
+TEST_F(MaintenanceTest, AKeyThatCannotBeWrittenLeavesTheOldRecord) {
+    Start();
+    const auto before = Home.Files();
+    const TFault fault(0, TFault::Kind::ShortWrite);
+    Answer(QMessageBox::Yes);
+    OnDialog("Return Alt+O");
+    OnDialog("'NEW' Return");
+    Press("F7");
+    EXPECT_THAT(Messages(), ElementsAre("writing Support record.", HasSubstr("OK to resume?")));
+    EXPECT_THAT(Keys(App->VendorList), ElementsAre("MISC Default Vendor"));
+    EXPECT_EQ(Home.Files(), before);
+}
+
+} // namespace

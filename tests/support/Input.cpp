@@ -1,0 +1,104 @@
+#include "support/Input.h"
+
+#include "platform/qt/Dispatch.h"
+#include "platform/system/Text.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// There is no window manager, so the foremost window is activated here.
+QWindow* ForemostWindow() {
+    QWidget* foremost = ActiveTopLevelWidget();
+    if (!foremost->isActiveWindow() && !QApplication::activePopupWidget()) {
+        foremost->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    return foremost->windowHandle();
+}
+
+void SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QTest::sendKeyEvent(QTest::Click, ForemostWindow(), key, text, modifiers);
+    Settle();
+}
+
+std::pair<QWindow*, QPoint> OnScreen(TWindow& window, TPoint point) {
+    ForemostWindow();
+    const QWidget* top = WidgetOf(window).window();
+    return {top->windowHandle(), top->mapFromGlobal(ToQt(window.ClientToScreen(point)))};
+}
+
+} // namespace
+
+void Settle() {
+    constexpr int longestChainOfPosts = 8;
+    for (int turn = 0; turn < longestChainOfPosts; ++turn)
+        QCoreApplication::processEvents();
+    if (!QApplication::activeModalWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 20'000);
+}
+
+void Press(const std::string& keys) {
+    for (const std::string_view name : Split(keys, ' ')) {
+        const QKeyCombination key = QKeySequence(ToQt(name))[0];
+        const bool printable =
+            key.key() <= Qt::Key_AsciiTilde && !key.keyboardModifiers().testFlag(Qt::ControlModifier);
+        SendKey(key.key(), printable ? QChar(key.key()).toLower() : QString(), key.keyboardModifiers());
+    }
+}
+
+void Type(const std::string& text) {
+    for (const QChar character : ToQt(text))
+        SendKey(Qt::Key(character.toUpper().unicode()), character, {});
+}
+
+void Click(TWindow& window, TPoint point, Qt::KeyboardModifiers keys) {
+    const auto [top, at] = OnScreen(window, point);
+    QTest::mouseClick(top, Qt::LeftButton, keys, at);
+    Settle();
+}
+
+void DoubleClick(TWindow& window, TPoint point) {
+    const auto [top, at] = OnScreen(window, point);
+    QTest::mouseDClick(top, Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void Drag(TWindow& window, TPoint from, TPoint to) {
+    const auto [top, start] = OnScreen(window, from);
+    const QPoint end = start + ToQt(to - from);
+    QTest::mousePress(top, Qt::LeftButton, {}, start);
+    QTest::mouseMove(top, (start + end) / 2);
+    QTest::mouseMove(top, end);
+    QTest::mouseRelease(top, Qt::LeftButton, {}, end);
+    Settle();
+}
+
+void MoveMouse(TWindow& window, TPoint point) {
+    const auto [top, at] = OnScreen(window, point);
+    QTest::mouseMove(top, at);
+    Settle();
+}
+
+TPoint CenterOf(const TRect& rect) {
+    return rect.Centered({}).TopLeft();
+}
+
+void SwitchAwayAndBack(const std::function<void()>& meanwhile) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    Settle();
+    meanwhile();
+    ForemostWindow();
+    Settle();
+}
+
+QImage PictureOf(TWindow& window, const TRect& part) {
+    return ClientWidget(&window)->grab(ToQt(part)).toImage();
+}

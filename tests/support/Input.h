@@ -1,0 +1,24 @@
+// The user's hands: key and mouse events that enter where the window system's do.
+#pragma once
+
+#include "platform/qt/Peer.h"
+
+// Lets posted messages, enablers and painting run.
+void Settle();
+// Runs the message loop until the condition holds, or for some seconds.
+bool WaitFor(const std::function<bool()>& condition);
+
+// Keys as a menu would name them, between blanks: "Ctrl+Home Tab Alt+F N"
+void Press(const std::string& keys);
+void Type(const std::string& text);
+
+void Click(TWindow& window, TPoint point, Qt::KeyboardModifiers keys = {});
+void DoubleClick(TWindow& window, TPoint point);
+void Drag(TWindow& window, TPoint from, TPoint to);
+void MoveMouse(TWindow& window, TPoint point);
+TPoint CenterOf(const TRect& rect);
+
+// The user goes to another application and comes back.
+void SwitchAwayAndBack(const std::function<void()>& meanwhile = [] {});
+
+QImage PictureOf(TWindow& window, const TRect& part);

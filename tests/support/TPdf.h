@@ -1,0 +1,30 @@
+// A printout read back: its lines of text, and where each word stands.
+#pragma once
+
+#include "platform/drawing/Geometry.h"
+
+#include <string>
+#include <vector>
+
+class TPdf {
+public:
+    explicit TPdf(std::string path);
+
+    // In thousandths of an inch from the paper's corner
+    struct Word {
+        std::string Text;
+        TRect Place;
+    };
+
+    struct Page {
+        TSize Size;
+        std::vector<Word> Words;
+
+        // The words whose centres lie in the area, between blanks
+        std::string TextIn(const TRect& area) const;
+        // Top to bottom, each with its words from left to right
+        std::vector<std::string> Lines() const;
+    };
+
+    std::vector<Page> Pages;
+};
