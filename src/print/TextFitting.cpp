@@ -43,6 +43,6 @@ TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit) {
     dc.SelectFont(font);
     // Any smaller, it could not be read.
     if (const int width = dc.GetTextWidth(text); width > limit && width > 0)
-        font.Height = font.Height * std::max(limit, width / 2) / width;
+        font.Height = std::int64_t{font.Height} * std::max(limit, width / 2) / width;
     return font;
 }

@@ -7,6 +7,7 @@
 #include "platform/window/TApplication.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QWindow>
 
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int MenuFontPoints = 9;
+constexpr int PixmapCacheKiB = 512;
 
 class TLook : public QProxyStyle {
 public:
@@ -132,6 +134,8 @@ TToolkit::TToolkit(int& argc, char** argv) : Instance(std::make_unique<Applicati
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLook);
     QApplication::setPalette(LightPalette());
+    // The style caches its drawings anew for every report window, and would keep ten megabytes of them.
+    QPixmapCache::setCacheLimit(PixmapCacheKiB);
     QApplication::setFont(RealFont(TFont::OfPoints(TFont().Face, MenuFontPoints)).Font);
     // The release of a key that was down goes to another window then.
     QObject::connect(Instance.get(), &QApplication::focusWindowChanged, ReleaseAllKeys);
