@@ -108,7 +108,7 @@ void Idle(benchmark::State& state) {
 }
 
 void OpenAndClose(benchmark::State& state) {
-    constexpr int warmUp = 100;
+    constexpr int warmUp = 20;
     TSample sample(state.range());
     const auto cycle = [&sample] {
         Press("Ctrl+F4");
@@ -116,11 +116,9 @@ void OpenAndClose(benchmark::State& state) {
     };
     for (int count = 0; count < warmUp; ++count)
         cycle();
-    SleepFor(SweepSeconds);
     const double before = mallinfo2().uordblks;
     for ([[maybe_unused]] auto iteration : state)
         cycle();
-    SleepFor(SweepSeconds);
     state.counters["heap growth"] = mallinfo2().uordblks / before;
 }
 

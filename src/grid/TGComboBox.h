@@ -20,6 +20,8 @@ public:
     void CommitChange();
     void GotFocus();
     void LostFocus();
+    // For a derived class to fill
+    virtual void EmptyHook() {}
 
     void Create() override;
     void PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) override;

@@ -186,10 +186,12 @@ TEST_F(PrintTest, TheTotalsBlockIsNeverSplitAndNoItemIsLost) {
 }
 
 TEST_F(PrintTest, AHugeFontPrintsOneEntryOnEachPage) {
-    Home.AddUser("PrintSizeSmall=100\n");
-    StartWith({Item(1, "6", 1)});
-    EXPECT_EQ(Print(Summary).Pages.size(), 17);
-    EXPECT_EQ(Print(Form).Pages.size(), 1);
+    for (const std::string points : {"100", "32767"}) {
+        Home.AddUser("PrintSizeSmall=" + points);
+        StartWith({Item(1, "6", 1)});
+        EXPECT_EQ(Print(Summary).Pages.size(), 17);
+        EXPECT_EQ(Print(Form).Pages.size(), 1);
+    }
 }
 
 TEST_F(PrintTest, TheSummaryHonoursRangeAndCopiesAndTheFormDoesNot) {

@@ -90,8 +90,12 @@ QPixmap RenderImage(int imageId, QSize size, qreal pixelRatio, bool grayed) {
 }
 
 QIcon LoadIcon(int imageId) {
-    QIcon icon;
-    for (const int size : {16, 32, 64})
-        icon.addPixmap(RenderImage(imageId, {size, size}, 1, false));
+    static std::map<int, QIcon> icons;
+    if (icons.empty())
+        qAddPostRoutine([] { icons.clear(); });
+    QIcon& icon = icons[imageId];
+    if (icon.isNull())
+        for (const int size : {16, 32, 64})
+            icon.addPixmap(RenderImage(imageId, {size, size}, 1, false));
     return icon;
 }

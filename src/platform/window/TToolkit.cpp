@@ -7,8 +7,8 @@
 #include "platform/window/TApplication.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWindow>
 
 #include <clocale>
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int MenuFontPoints = 9;
-constexpr int PixmapCacheKiB = 512;
 
 class TLook : public QProxyStyle {
 public:
@@ -31,6 +30,35 @@ public:
         default: return QProxyStyle::styleHint(hint, option, widget, data);
         }
     }
+
+    // Qt caches these drawings under the identity of the widget's palette and never forgets such a key,
+    // so each report window that was ever open would leave some memory behind.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto drawInSharedPalette = [&](auto copy) {
+            copy.palette = QApplication::palette();
+            copy.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+        };
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option))
+            drawInSharedPalette(*slider);
+        else if (control == CC_MdiControls)
+            drawInSharedPalette(*option);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // The same goes for the icons of a maximized report's buttons, which the style would make anew.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        QIcon& icon = Icons[which];
+        if (icon.isNull())
+            icon = QProxyStyle::standardIcon(which, option, widget);
+        return icon;
+    }
+
+private:
+    mutable std::map<StandardPixmap, QIcon> Icons;
 };
 
 QPalette LightPalette() {
@@ -134,8 +162,6 @@ TToolkit::TToolkit(int& argc, char** argv) : Instance(std::make_unique<Applicati
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLook);
     QApplication::setPalette(LightPalette());
-    // The style caches its drawings anew for every report window, and would keep ten megabytes of them.
-    QPixmapCache::setCacheLimit(PixmapCacheKiB);
     QApplication::setFont(RealFont(TFont::OfPoints(TFont().Face, MenuFontPoints)).Font);
     // The release of a key that was down goes to another window then.
     QObject::connect(Instance.get(), &QApplication::focusWindowChanged, ReleaseAllKeys);

@@ -210,11 +210,6 @@ void TWindow::Enable(bool enabled) {
         Peer->Widget->setEnabled(enabled);
 }
 
-void TWindow::BringToTop() {
-    if (Peer)
-        Peer->Widget->raise();
-}
-
 void TWindow::SetText(const std::string& text) {
     Title = text;
     if (Peer)

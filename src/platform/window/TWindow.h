@@ -72,7 +72,7 @@ public:
     bool IsVisible() const { return !HasStyle(Style::Hidden); }
     void Enable(bool enabled);
     bool IsEnabled() const { return Enabled; }
-    void BringToTop();
+
     virtual std::string GetText() const { return Title; }
     virtual void SetText(const std::string& text);
     const TFont& GetFont() const { return Font; }
