@@ -19,10 +19,11 @@ void TXRDialog::SetupWindow() {
     CenterOnParent();
 }
 
-std::optional<TControlColors> TXRDialog::EvCtlColor(TWindow& child, TControlType type) {
-    if (!TApplication::Get().Ctl3dEnabled() && (type == TControlType::Dialog || type == TControlType::Static))
+std::optional<TControlColors> TXRDialog::EvCtlColor(TWindow&, TControlType type) {
+    const TApplication& application = TApplication::Get();
+    if (!application.Ctl3dEnabled() && (type == TControlType::Dialog || type == TControlType::Static))
         return CtlColor();
-    return TDialog::EvCtlColor(child, type);
+    return application.Ctl3dCtlColor(type);
 }
 
 void TXRDialog::CmHelp() {

@@ -34,8 +34,8 @@ struct XRGrid::Measures {
     TRect List(int width, int rows) const { return TRect::At(0, 0, width, rows * Font.LineHeight()); }
     TRect Edit(std::string_view sample) const { return TRect::At(0, 0, WidthFor(sample), EditHeight(Font)); }
     TRect Text() const {
-        return std::ranges::max({Edit(DescriptionTitle), Edit(TimePlaceTitle), Edit(NaturePurposeTitle)}, {},
-                                &TRect::Width);
+        const auto narrower = [this](const char* a, const char* b) { return WidthFor(a) < WidthFor(b); };
+        return Edit(std::max({DescriptionTitle, TimePlaceTitle, NaturePurposeTitle}, narrower));
     }
 
     const TDC Dc{AppData().ScreenFontObject};

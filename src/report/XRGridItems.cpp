@@ -30,8 +30,8 @@ std::partial_ordering CompareFirstKey(const TXRItem& a, const TXRItem& b, SortCo
 }
 
 bool SortsBefore(const TXRItem& a, const TXRItem& b, SortCode code) {
-    if (const auto first = CompareFirstKey(a, b, code); first != 0)
-        return first < 0;
+    if (const auto first = CompareFirstKey(a, b, code); std::is_neq(first))
+        return std::is_lt(first);
     return a.Day != b.Day ? a.Day < b.Day : a.CategoryKey < b.CategoryKey;
 }
 
