@@ -4,13 +4,10 @@
 
 void TGButton::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign) {
     constexpr int bevelDepth = 2;
-    const int row = RowOf(cell);
-    const CellState state = StateOf(row);
+    const CellState state = StateOf(RowOf(cell));
     if (state == CellState::Blank)
         return;
-    const TControlColors colors = CellColors(row, {SysColor::BtnText, SysColor::BtnFace});
-    dc.FillRect(cell, colors.Background);
-    dc.SetTextColor(*colors.Text);
+    const TControlColors colors = PrepareCell(dc, cell, {SysColor::BtnText, SysColor::BtnFace});
     dc.DrawText(ValueAs<std::string>(value), cell, {.Align = TAlign::Center, .VCenter = true});
     if (state != CellState::Normal)
         return;

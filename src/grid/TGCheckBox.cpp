@@ -19,11 +19,8 @@ void TGCheckBox::Create() {
 }
 
 void TGCheckBox::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
-    const int row = RowOf(cell);
-    const TControlColors colors = CellColors(row, CtlColor());
-    dc.FillRect(cell, colors.Background);
-    dc.SetTextColor(*colors.Text);
-    DrawBox(dc, cell, ValueAs<TCheckState>(value), align, StateOf(row));
+    PrepareCell(dc, cell, CtlColor());
+    DrawBox(dc, cell, ValueAs<TCheckState>(value), align, StateOf(RowOf(cell)));
 }
 
 void TGCheckBox::Paint(TDC& dc, const TRect&) {

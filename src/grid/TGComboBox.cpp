@@ -92,13 +92,10 @@ int TGComboBox::CellHeight() {
 }
 
 void TGComboBox::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign) {
-    const int row = RowOf(cell);
-    const CellState state = StateOf(row);
+    const CellState state = StateOf(RowOf(cell));
     if (state == CellState::Blank)
         return;
-    const TControlColors colors = CellColors(row, InactiveColors());
-    dc.FillRect(cell, colors.Background);
-    dc.SetTextColor(*colors.Text);
+    const TControlColors colors = PrepareCell(dc, cell, InactiveColors());
     if (state == CellState::Normal)
         DrawClosedBox(dc, cell, ValueAs<std::string>(value), colors);
     else

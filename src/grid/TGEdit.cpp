@@ -12,9 +12,7 @@ void TGEdit::SetText(const std::string& text) {
 }
 
 void TGEdit::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
-    const TControlColors colors = CellColors(RowOf(cell), InactiveColors());
-    dc.FillRect(cell, colors.Background);
-    dc.SetTextColor(*colors.Text);
+    PrepareCell(dc, cell, InactiveColors());
     dc.DrawText(ValueAs<std::string>(value), GetFormatRect(cell.Size()).Offset(cell.Left, cell.Top),
                 {.Align = align, .WordBreak = HasStyle(Style::Multiline)});
 }

@@ -2,9 +2,7 @@
 
 // A text of one line is level with those of the other columns.
 void TGStatic::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
-    const TControlColors colors = CellColors(RowOf(cell), CtlColor());
-    dc.FillRect(cell, colors.Background);
-    dc.SetTextColor(*colors.Text);
+    PrepareCell(dc, cell, CtlColor());
 
     const auto text = ValueAs<std::string>(value);
     const TRect inside = cell.Inflated(-2, -1);

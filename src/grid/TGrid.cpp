@@ -101,13 +101,13 @@ void TGrid::SetColumnFont(int id, const TFont& font) {
 
 const TFont& TGrid::GetColumnFont(int id) const {
     const Column* column = FindColumnById(id);
-    return column && column->ColumnFont ? *column->ColumnFont : CellFont;
+    return column ? column->Font() : CellFont;
 }
 
 void TGrid::CreateCellFont() {
     TControl::SetFont(CellFont);
     for (const auto& column : Columns)
-        column->Control().SetFont(column->ColumnFont.value_or(CellFont));
+        column->Control().SetFont(column->Font());
 }
 
 void TGrid::UseRowLabels(int characters) {

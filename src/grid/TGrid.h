@@ -67,6 +67,7 @@ public:
         TControl& Control() const { return Editor.Control(); }
         int Id() const { return Control().GetId(); }
         int Right() const { return X + Width; }
+        const TFont& Font() const { return ColumnFont ? *ColumnFont : Grid.CellFont; }
         bool IsActivatable() const;
         // Says whether the editor has the focus now.
         bool Activate();
@@ -96,7 +97,6 @@ public:
     Column* FindColumnById(int id) const;
     Column* FindColumnByControl(const TWindow* editor) const;
     Column* ColumnAtPoint(TPoint inCellArea) const;
-    Column* GetActiveColumn() const { return ActiveColumn; }
     void SetColumnTitle(int id, const std::string& title);
     void SetColumnCaption(int id, const std::string& title) { SetColumnTitle(id, title); }
     std::optional<std::string> GetColumnTitle(int id) const;

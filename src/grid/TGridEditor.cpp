@@ -37,6 +37,13 @@ CellState TGridEditor::StateOf(int row) {
     return Grid->GetCellState(row, Control().GetId());
 }
 
+TControlColors TGridEditor::PrepareCell(TDC& dc, const TRect& cell, const TControlColors& own) {
+    const TControlColors colors = CellColors(RowOf(cell), own);
+    dc.FillRect(cell, colors.Background);
+    dc.SetTextColor(*colors.Text);
+    return colors;
+}
+
 TControlColors TGridEditor::CellColors(int row, const TControlColors& own) {
     if (Type() != ControlType::Button && Grid->IsRowSelected(row))
         return {Grid->SelTextColor, Grid->SelBkColor};

@@ -47,6 +47,10 @@ protected:
     void ReportMouse(const TMouseEvent& event);
     int RowOf(const TRect& cell) const;
     CellState StateOf(int row);
+    // Fills the cell's background and sets the text colour. Returns the colours it used.
+    TControlColors PrepareCell(TDC& dc, const TRect& cell, const TControlColors& own);
+
+private:
     // The selection's colours, else those that the grid has for this cell, else the editor's own.
     TControlColors CellColors(int row, const TControlColors& own);
 };

@@ -43,7 +43,7 @@ void TGrid::PaintRow(TDC& dc, int row, const TRect& dirty) {
         const TRect cell = CellRect(row, *column);
         if (!cell.Touches(dirty) || GetCellState(row, column->Id()) == CellState::Blank)
             continue;
-        dc.SelectFont(column->ColumnFont ? *column->ColumnFont : CellFont);
+        dc.SelectFont(column->Font());
         column->Editor.PaintCell(dc, cell, GetCellData(row, column->Id()), column->Alignment);
     }
 }

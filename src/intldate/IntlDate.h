@@ -35,7 +35,6 @@ public:
     void Clear() { *this = {}; }
     static void SetCentury(int hundreds) { Century = hundreds * YearsPerCentury; }
     static void SetDefaultFormat(Picture picture) { DefaultFormat = picture.value_or(""); }
-    static const std::string& GetDefaultFormat() { return DefaultFormat; }
 
     int GetDay() const { return Day; }
     int GetMonth() const { return Month; }

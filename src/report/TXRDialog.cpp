@@ -30,10 +30,8 @@ void TXRDialog::CmHelp() {
     RequestHelp(THelpCommand::Context, HelpContext);
 }
 
-TEdit& TXRDialog::BindText(int id, std::string& field, int width) {
-    TEdit& edit = Edits.emplace_back(*this, id, width);
-    Bind(edit, field);
-    return edit;
+void TXRDialog::BindText(int id, std::string& field, int width) {
+    Bind(Edits.emplace_back(*this, id, width), field);
 }
 
 bool TXRDialog::RequireText(int id, int messageId) {

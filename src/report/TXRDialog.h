@@ -18,7 +18,7 @@ protected:
     void SetupWindow() override;
 
     // Makes the template's edit stand for a text of the transfer record.
-    TEdit& BindText(int id, std::string& field, int width);
+    void BindText(int id, std::string& field, int width);
     // When the edit holds only blanks, shows the message and goes to that edit.
     bool RequireText(int id, int messageId);
 
