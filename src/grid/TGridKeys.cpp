@@ -150,8 +150,8 @@ bool TGrid::KeyInsert(const TKeyEvent& key) {
 }
 
 bool TGrid::KeyDelete(const TKeyEvent& key) {
-    if (!key.Modifiers.Ctrl)
-        return false;
+    if (!key.Modifiers.Ctrl || !CommitPendingEdit())
+        return key.Modifiers.Ctrl;
     ParkFocus();
     if (DeleteRow(CurrentRow()))
         RedrawVisibleRows();

@@ -130,7 +130,7 @@ TEST_F(ReportTest, ARefusedEditStopsEveryCommandThatReadsTheItems) {
     const auto before = Home.Files();
     Enter("Tab Tab Tab Tab '9999999'");
     for (const char* keys : {"Alt+X A", "Alt+X P", "Alt+X D", "Alt+X S", "Ctrl+P", "Alt+F A", "F6", "F7",
-                             "F8", "F11", "Alt+F C", "Alt+W L", "Alt+F X"}) {
+                             "F8", "F11", "Alt+F C", "Alt+W L", "Alt+F X", "Ctrl+Ins", "Ctrl+Del"}) {
         Press(keys);
         EXPECT_THAT(Messages(), ElementsAre("Value must be between 0.00 and 999999.99")) << keys;
     }
