@@ -106,17 +106,33 @@ std::shared_ptr<TPrinter> kestoApp::GetPrinter() {
     return Printer;
 }
 
+std::shared_ptr<TPrinter> kestoApp::GetCurrentPrinter() {
+    if (Printer)
+        ReplaceChangedPrinter();
+    return GetPrinter();
+}
+
+void kestoApp::Print(TPrinter& printer, TPrintout& printout) {
+    ++PrintingCount;
+    printer.Print(printout);
+    --PrintingCount;
+}
+
 void kestoApp::PrintSummary(kestoWindow& report) {
-    const auto printer = GetPrinter();
+    const auto printer = GetCurrentPrinter();
     XRSummaryReport summary(*printer, report.EndingDate.Format() + " Expense Summary", report);
-    printer->Print(summary);
+    Print(*printer, summary);
 }
 
 void kestoApp::EvWinIniChange(const std::optional<std::string>& section) {
     if (!section)
         MessageBeep();
-    if (!section || !EqualsIgnoreCase(*section, "windows") || !Printer)
-        return;
+    if (section && EqualsIgnoreCase(*section, "windows") && Printer)
+        ReplaceChangedPrinter();
+}
+
+// What was chosen for the old printer is forgotten with it.
+void kestoApp::ReplaceChangedPrinter() {
     if (!Printer->GetDevice() || Printer->GetDevice() != TPrinterDevice::Parse(DefaultPrinterDevice()))
         Printer = std::make_shared<TPrinter>();
 }

@@ -21,6 +21,10 @@ public:
 
     // Made on first use. Whoever prints holds on to it, as a change of the default printer replaces it.
     std::shared_ptr<TPrinter> GetPrinter();
+    // The host announces a change of WIN.INI, but not one of its own default printer, so each print
+    // command looks for that itself with this.
+    std::shared_ptr<TPrinter> GetCurrentPrinter();
+    void Print(TPrinter& printer, TPrintout& printout);
     void PrintSummary(kestoWindow& report) override;
 
     // The main menu, with the users after Exit.
@@ -54,6 +58,9 @@ private:
     bool FilterKey(const TKeyEvent& key);
     void SetHelpMode(bool on);
 
+    void ReplaceChangedPrinter();
+
     bool HelpMode = false;
     std::shared_ptr<TPrinter> Printer;
+    int PrintingCount = 0;
 };

@@ -90,11 +90,11 @@ void kestoMDIClient::CmPrintBlank() {
 }
 
 void kestoMDIClient::PrintForm(const std::string& title, kestoWindow* report) {
-    const auto printer = App.GetPrinter();
+    const auto printer = App.GetCurrentPrinter();
     APXPrintOut form(*printer, title, report);
-    printer->Print(form);
+    App.Print(*printer, form);
 }
 
 void kestoMDIClient::CmPrintSetup() {
-    App.GetPrinter()->Setup();
+    App.GetCurrentPrinter()->Setup();
 }

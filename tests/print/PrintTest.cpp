@@ -1,5 +1,6 @@
 #include "print/TextFitting.h"
 #include "support/Fixtures.h"
+#include "support/TCupsServer.h"
 #include "support/TPdf.h"
 
 #include <QPrintDialog>
@@ -32,8 +33,15 @@ TXRItem Private(TXRItem item) {
     return item;
 }
 
+// The host has a default printer, which each test's WIN.INI overrides.
 class PrintTest : public ProgramTest {
 protected:
+    PrintTest() {
+        Cups.AddQueue("Office");
+        Cups.SetDefault("Office");
+    }
+    ~PrintTest() override { EXPECT_THAT(Cups.Jobs(), IsEmpty()); }
+
     TPdf Print(
         const char* keys, const std::function<void(QPrinter&)>& choose = [](QPrinter&) {}) {
         std::filesystem::remove(Home.Path("out.pdf"));
@@ -75,6 +83,8 @@ protected:
                             word.Place.Bottom < page.Size.Height - unprintable)
                     << word.Text;
     }
+
+    TCupsServer Cups;
 };
 
 TEST_F(PrintTest, TheFormHasEachAmountInItsPlace) {

@@ -1,6 +1,7 @@
 #include "robustness/Faults.h"
 
 #include <cerrno>
+#include <set>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -8,12 +9,18 @@
 namespace {
 
 TFault* Current = nullptr;
+// WIN.INI is the host's, and holds nothing of the user's work: it is read as it is.
+std::set<int> HostFiles;
 
 bool Fails() {
     if (!TFault::Strikes(TFault::Kind::Error))
         return false;
     errno = EIO;
     return true;
+}
+
+bool FailsOn(int file) {
+    return !HostFiles.contains(file) && Fails();
 }
 
 } // namespace
@@ -40,22 +47,29 @@ int __real_fdatasync(int file);
 int __real_fsync(int file);
 int __real_rename(const char* from, const char* to);
 int __real_renameat2(int fromDirectory, const char* from, int toDirectory, const char* to, unsigned flags);
+int __real_close(int file);
 
-// WIN.INI is the host's, and holds nothing of the user's work.
 int __wrap_open(const char* path, int flags, mode_t mode) {
-    if (Current && std::string_view(path).ends_with("WIN.INI")) {
-        errno = ENOENT;
-        return -1;
+    if (std::string_view(path).ends_with("WIN.INI")) {
+        const int file = __real_open(path, flags, mode);
+        if (file >= 0)
+            HostFiles.insert(file);
+        return file;
     }
     return Fails() ? -1 : __real_open(path, flags, mode);
 }
 
 int __wrap_fstat(int file, struct stat* status) {
-    return Fails() ? -1 : __real_fstat(file, status);
+    return FailsOn(file) ? -1 : __real_fstat(file, status);
 }
 
 ssize_t __wrap_pread(int file, void* bytes, size_t count, off_t at) {
-    return Fails() ? -1 : __real_pread(file, bytes, count, at);
+    return FailsOn(file) ? -1 : __real_pread(file, bytes, count, at);
+}
+
+int __wrap_close(int file) {
+    HostFiles.erase(file);
+    return __real_close(file);
 }
 
 ssize_t __wrap_pwrite(int file, const void* bytes, size_t count, off_t at) {

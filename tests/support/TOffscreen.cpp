@@ -1,11 +1,14 @@
 #include "support/TOffscreen.h"
 
+#include "support/TCupsServer.h"
+
 #include <QLoggingCategory>
 
 TOffscreen::TOffscreen(int& argc, char** argv) {
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "KESTO_HOME"})
         qputenv(name, Home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("CUPS_SERVER", NoPrintingServer);
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
     qunsetenv("QT_SCALE_FACTOR");

@@ -1,5 +1,6 @@
 #include "platform/printing/TPrinter.h"
 
+#include "platform/printing/TCupsQueue.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Dispatch.h"
 #include "platform/qt/Painting.h"
@@ -11,6 +12,7 @@
 #include "platform/window/TApplication.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -21,6 +23,7 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -44,12 +47,35 @@ void ReportFailure(const std::string& title, const std::string& reason) {
                {.Icon = TMessageIcon::Exclamation});
 }
 
+// Qt's print dialog picks the host's default printer when it is shown, even for a job that goes to a
+// file. Once it has, this picks the job's own choice again.
+class TKeepChoice : public QObject {
+public:
+    TKeepChoice(QPrintDialog& dialog, bool toFile) : QObject(&dialog), ToFile(toFile) {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        watched->removeEventFilter(this);
+        // The file is the last of the printers that the dialog offers.
+        if (auto* printers = watched->findChild<QComboBox*>("printers"); printers && ToFile)
+            printers->setCurrentIndex(printers->count() - 1);
+        return false;
+    }
+
+private:
+    const bool ToFile;
+};
+
 } // namespace
 
 // Qt's printer, made only when a dialog needs it: finding the host's printers takes time.
 class TPrinter::Job : public QPrinter {
 public:
     enum class Outcome { Printed, Aborted, Failed };
+    enum class CopiesBy { Document, Queue };
 
     explicit Job(const std::optional<TPrinterDevice>& device) : QPrinter(HighResolution) {
         if (device && device->Driver != PdfDriver) {
@@ -76,7 +102,47 @@ public:
                                               : FixedFile);
     }
 
-    Outcome Run(TPrinter& printer, TPrintout& printout, QPagedPaintDevice& device) {
+    // Qt does not notice a PDF that could not be written or handed over, so it is made in memory.
+    Outcome RunToFile(TPrinter& printer, TPrintout& printout) {
+        QByteArray pdf;
+        if (const Outcome outcome = RenderPdf(printer, printout, CopiesBy::Document, pdf);
+            outcome != Outcome::Printed)
+            return outcome;
+
+        TStagedFile file;
+        if (file.Replace(FromQt(outputFileName()), {pdf.constData(), std::size_t(pdf.size())}))
+            return Outcome::Printed;
+        Reason = FromQt(outputFileName()) + " could not be written.";
+        if (file.Error() != 0)
+            Reason += std::string("\n") + std::strerror(file.Error());
+        return Outcome::Failed;
+    }
+
+    // The queue makes the copies, so that each begins on a sheet of its own.
+    Outcome RunToQueue(TPrinter& printer, TPrintout& printout) {
+        QByteArray pdf;
+        if (const Outcome outcome = RenderPdf(printer, printout, CopiesBy::Queue, pdf);
+            outcome != Outcome::Printed)
+            return outcome;
+        TCupsQueue queue(FromQt(printerName()));
+        if (const auto reason = queue.Submit(printout.Title, {pdf.constData(), std::size_t(pdf.size())},
+                                             QueueOptions(printer.Copies))) {
+            Reason = *reason;
+            return Outcome::Failed;
+        }
+        return Outcome::Printed;
+    }
+
+    std::string Reason;
+
+private:
+    Outcome RenderPdf(TPrinter& printer, TPrintout& printout, CopiesBy copies, QByteArray& pdf) {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(ToQt(printout.Title));
+        writer.setCreator(ToQt(TApplication::Get().Name));
+
         QPainter painter;
         TSurface surface{painter};
         TDC dc(surface, TMapMode::HiEnglish);
@@ -84,7 +150,8 @@ public:
         printout.BeginPrinting();
 
         std::vector<int> pages;
-        for (int copy = 0; copy < printer.Copies; ++copy)
+        // The printout may have settled the copies as it began.
+        for (int copy = 0; copy < (copies == CopiesBy::Document ? printer.Copies : 1); ++copy)
             for (int page = printer.Pages.First; page <= printer.Pages.Last && printout.HasPage(page); ++page)
                 pages.push_back(page);
         if (pages.empty()) {
@@ -94,45 +161,33 @@ public:
         if (pageOrder() == LastPageFirst)
             std::ranges::reverse(pages);
 
-        Reason = "The printer did not take the job.";
-        setCopyCount(1);
-        setFullPage(true);
-        if (&device != this)
-            device.setPageLayout(QPageLayout(pageLayout().pageSize(), pageLayout().orientation(), {}));
-        if (!painter.begin(&device))
+        Reason = "The printout could not be made.";
+        writer.setPageLayout(QPageLayout(pageLayout().pageSize(), pageLayout().orientation(), {}));
+        if (!painter.begin(&writer))
             return Outcome::Failed;
-        painter.scale(qreal(device.logicalDpiX()) / HiEnglishPerInch,
-                      qreal(device.logicalDpiY()) / HiEnglishPerInch);
+        painter.scale(qreal(writer.logicalDpiX()) / HiEnglishPerInch,
+                      qreal(writer.logicalDpiY()) / HiEnglishPerInch);
         painter.translate(MarginsOf(pageLayout()).Width, MarginsOf(pageLayout()).Height);
-        const Outcome outcome = PrintPages(printout, pages, device);
-        if (outcome != Outcome::Printed && &device == this)
-            abort();
-        const bool ended = painter.end() && (&device != this || printerState() != Error);
-        return outcome == Outcome::Printed && !ended ? Outcome::Failed : outcome;
+        const Outcome outcome = PrintPages(printout, pages, writer);
+        return painter.end() || outcome != Outcome::Printed ? outcome : Outcome::Failed;
     }
 
-    // Qt does not notice a PDF file that could not be written, so it is made in memory.
-    Outcome RunToFile(TPrinter& printer, TPrintout& printout) {
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&pdf);
-        writer.setTitle(ToQt(printout.Title));
-        writer.setCreator(ToQt(TApplication::Get().Name));
-        if (const Outcome outcome = Run(printer, printout, writer); outcome != Outcome::Printed)
-            return outcome;
-
-        TStagedFile file;
-        if (file.Replace(FromQt(outputFileName()), {pdf.data().constData(), std::size_t(pdf.size())}))
-            return Outcome::Printed;
-        Reason = FromQt(outputFileName()) + " could not be written.";
-        if (file.Error() != 0)
-            Reason += std::string("\n") + std::strerror(file.Error());
-        return Outcome::Failed;
+    TCupsQueue::TOptions QueueOptions(int copies) const {
+        TCupsQueue::TOptions options;
+        if (copies > 1)
+            options.push_back({"copies", std::to_string(copies)});
+        if (const QPageSize paper = pageLayout().pageSize(); paper.id() != QPageSize::Custom)
+            options.push_back({"media", FromQt(paper.key())});
+        static const std::map<DuplexMode, const char*> sides = {{DuplexNone, "one-sided"},
+                                                                {DuplexLongSide, "two-sided-long-edge"},
+                                                                {DuplexShortSide, "two-sided-short-edge"}};
+        if (const auto side = sides.find(duplex()); side != sides.end())
+            options.push_back({"sides", side->second});
+        if (colorMode() == GrayScale)
+            options.push_back({"print-color-mode", "monochrome"});
+        return options;
     }
 
-    std::string Reason;
-
-private:
     static Outcome PrintPages(TPrintout& printout, const std::vector<int>& pages, QPagedPaintDevice& device) {
         QProgressDialog abortDialog(ToQt("Printing " + printout.Title), "Cancel", 0, std::ssize(pages),
                                     ActiveTopLevelWidget());
@@ -209,6 +264,7 @@ bool TPrinter::Print(TPrintout& printout) {
     job.setFromTo(0, 0);
     const bool accepted = RunDialog([&] {
         QPrintDialog dialog(&job, ActiveTopLevelWidget());
+        new TKeepChoice(dialog, job.ToFile());
         dialog.setOption(QPrintDialog::PrintPageRange, offered.Last > 0);
         dialog.setOption(QPrintDialog::PrintCollateCopies, false);
         if (auto* fileName = dialog.findChild<QLineEdit*>("filename"))
@@ -225,7 +281,7 @@ bool TPrinter::Print(TPrintout& printout) {
                 ? TPageRange{job.fromPage(), job.toPage()}
                 : AllPages;
     const Job::Outcome outcome =
-        job.ToFile() ? job.RunToFile(*this, printout) : job.Run(*this, printout, job);
+        job.ToFile() ? job.RunToFile(*this, printout) : job.RunToQueue(*this, printout);
     if (outcome == Job::Outcome::Failed)
         ReportFailure(printout.Title, job.Reason);
     return outcome == Job::Outcome::Printed;

@@ -1,0 +1,162 @@
+#include "support/TCupsServer.h"
+
+#include "support/THome.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <span>
+
+namespace {
+
+constexpr const char* PdfPrinter = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+constexpr auto Patience = std::chrono::seconds(30);
+
+bool Answers(const std::string& socketPath) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int probe = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return connected;
+}
+
+int CopiesOf(int job) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* copies = ippFindAttribute(response, "copies", IPP_TAG_INTEGER);
+    const int count = copies ? ippGetInteger(copies, 0) : 1;
+    ippDelete(response);
+    return count;
+}
+
+void UseServer(const std::string& socketPath) {
+    setenv("CUPS_SERVER", socketPath.c_str(), true);
+    // The library keeps the server that it was first given.
+    cupsSetServer(nullptr);
+}
+
+} // namespace
+
+TCupsServer::TCupsServer() {
+    // The server's filters run as another user, who must reach its files.
+    chmod(Root.path().toLocal8Bit(), 0755);
+    const std::string root = Root.path().toStdString();
+    for (const char* directory : {"output", "spool/tmp", "cache", "state"}) {
+        std::filesystem::create_directories(PathOf(directory));
+        chmod(PathOf(directory).c_str(), 01777);
+    }
+    WriteFile(PathOf("cupsd.conf"), "Listen " + PathOf("sock") +
+                                        "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultShared No\n"
+                                        "PreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                        "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
+                                        "</Limit>\n</Policy>\n");
+    WriteFile(PathOf("cups-files.conf"),
+              "ServerRoot " + root + "\nRequestRoot " + PathOf("spool") + "\nTempDir " + PathOf("spool/tmp") +
+                  "\nCacheDir " + PathOf("cache") + "\nStateDir " + PathOf("state") + "\nErrorLog " +
+                  PathOf("error_log") + "\nAccessLog " + PathOf("access_log") + "\nPageLog " +
+                  PathOf("page_log") + "\nFileDevice Yes\n");
+
+    const std::string conf = PathOf("cupsd.conf"), files = PathOf("cups-files.conf");
+    Server = fork();
+    if (Server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr);
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (!Answers(PathOf("sock")) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(20);
+    if (!Answers(PathOf("sock")))
+        ADD_FAILURE() << "The printing server did not start:\n" << ReadFile(PathOf("error_log"));
+    UseServer(PathOf("sock"));
+}
+
+TCupsServer::~TCupsServer() {
+    Shutdown();
+    UseServer(NoPrintingServer);
+}
+
+void TCupsServer::Shutdown() {
+    if (Server <= 0)
+        return;
+    kill(Server, SIGTERM);
+    waitpid(Server, nullptr, 0);
+    Server = 0;
+}
+
+std::string TCupsServer::PathOf(const std::string& name) const {
+    return Root.filePath(QString::fromStdString(name)).toStdString();
+}
+
+void TCupsServer::Admin(const std::string& program, const std::vector<std::string>& arguments) const {
+    QProcess admin;
+    QStringList list{"-h", QString::fromStdString(PathOf("sock"))};
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    admin.start(QString::fromStdString(program), list);
+    admin.waitForFinished();
+    EXPECT_EQ(admin.exitCode(), 0) << program << ": " << admin.readAllStandardError().toStdString();
+}
+
+void TCupsServer::AddQueue(const std::string& name) {
+    Admin("lpadmin", {"-p", name, "-E", "-v", "file://" + PathOf("output/" + name), "-P", PdfPrinter});
+}
+
+void TCupsServer::SetDefault(const std::string& name) {
+    Admin("lpadmin", {"-d", name});
+}
+
+void TCupsServer::RemoveQueue(const std::string& name) {
+    Admin("lpadmin", {"-x", name});
+}
+
+void TCupsServer::StopQueue(const std::string& name) {
+    Admin("cupsdisable", {name});
+}
+
+void TCupsServer::RefuseJobs(const std::string& name) {
+    Admin("cupsreject", {name});
+}
+
+std::vector<TCupsServer::Job> TCupsServer::Jobs() const {
+    std::vector<Job> jobs;
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    for (bool ended = false; !ended && std::chrono::steady_clock::now() < deadline;) {
+        cups_job_t* list = nullptr;
+        const int count = std::max(cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL), 0);
+        const std::span all(list, count);
+        std::ranges::sort(all, {}, &cups_job_t::id);
+        ended =
+            std::ranges::all_of(all, [](const cups_job_t& job) { return job.state >= IPP_JSTATE_CANCELED; });
+        jobs.clear();
+        for (const cups_job_t& job : all) {
+            char document[32];
+            std::snprintf(document, sizeof document, "spool/d%05d-001", job.id);
+            jobs.push_back({job.dest, job.title, CopiesOf(job.id), ReadFile(PathOf(document))});
+        }
+        cupsFreeJobs(count, list);
+        if (!ended)
+            QThread::msleep(50);
+    }
+    return jobs;
+}
+
+std::string TCupsServer::Output(const std::string& queue) const {
+    return ReadFile(PathOf("output/" + queue));
+}

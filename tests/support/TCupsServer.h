@@ -1,0 +1,44 @@
+// A printing server of the test's own, in a directory of its own, reached through CUPS_SERVER. Its
+// queues print into files there. It ends with the test, even when the test's process dies.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+// Where no server listens: what every test is given unless it starts one of its own.
+constexpr const char* NoPrintingServer = "/nonexistent/printing.sock";
+
+class TCupsServer {
+public:
+    TCupsServer();
+    ~TCupsServer();
+
+    // A queue for a PDF printer whose device is a file.
+    void AddQueue(const std::string& name);
+    void SetDefault(const std::string& name);
+    void RemoveQueue(const std::string& name);
+    // Stopped, the queue keeps the jobs that it takes; refusing, it takes none.
+    void StopQueue(const std::string& name);
+    void RefuseJobs(const std::string& name);
+    void Shutdown();
+
+    struct Job {
+        std::string Queue, Title;
+        int Copies = 0;
+        // The file that the program handed over
+        std::string Document;
+    };
+    // Each one that the server took, the oldest first, once none of them is waiting or printing
+    std::vector<Job> Jobs() const;
+    // The file that the queue's printer made last
+    std::string Output(const std::string& queue) const;
+
+private:
+    void Admin(const std::string& program, const std::vector<std::string>& arguments) const;
+    std::string PathOf(const std::string& name) const;
+
+    QTemporaryDir Root;
+    int Server = 0;
+};
