@@ -18,6 +18,10 @@ int FitTextLength(const TDC& dc, std::string_view text, int limit) {
     return count > 0 ? count : CharCount(text);
 }
 
+std::string_view FittingPart(const TDC& dc, std::string_view text, int limit) {
+    return LeftChars(text, FittingCount(dc, text, limit));
+}
+
 std::vector<std::string> WrapTextLines(const TDC& dc, int maxLines, int width, std::string text) {
     std::erase(text, '\r');
     const auto paragraphs = Split(text, '\n');

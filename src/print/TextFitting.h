@@ -7,6 +7,8 @@
 
 // How many leading characters fit. When not even the first does, all of them.
 int FitTextLength(const TDC& dc, std::string_view text, int limit);
+// The leading characters that fit, and none when not even the first does.
+std::string_view FittingPart(const TDC& dc, std::string_view text, int limit);
 
 // Exactly maxLines lines, broken at the text's own line ends and at blanks. The last is never wrapped,
 // and what is pushed past it is lost.

@@ -29,7 +29,7 @@ constexpr TSupportStops ChargeToX{3500, 4000, 6500, Str::ChargeTo};
 
 constexpr int KeyWidth = 500;
 constexpr int TextWidth = 1300;
-constexpr int LabelGap = 30;
+constexpr int KeyGap = 30;
 constexpr int PageHeaderLine = 2;
 constexpr int PageHeaderGap = 200;
 constexpr int FooterInset = 250;
@@ -167,16 +167,17 @@ void XRSummaryReport::PrintItemsHeader() {
     RuleUnderLine(Day, Percent);
 }
 
-// The charge-to key shares its column with the amount, and gives way to it.
+// The charge-to key shares its column with the amount, and gives way to it: it is cut, or left out where
+// not one character fits.
 void XRSummaryReport::PrintItem(const THalf& half) {
     using namespace ItemX;
     const TXRItem& item = Items[half.Index];
     const std::string amount = MoneyFormat(XRGrid::ItemTotal(item));
-    const int roomForKey = std::clamp(Amount - DC->GetTextWidth(amount) - LabelGap - ChargeTo, 1, KeyWidth);
+    const int roomForKey = std::min(Amount - DC->GetTextWidth(amount) - KeyGap - ChargeTo, KeyWidth);
     DrawLineText(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, TAlign::Left, Category - Day);
     DrawLineText(MasterName(item), Category, TAlign::Left, Vendor - Category);
     DrawLineText(item.VendorKey, Vendor, TAlign::Left, KeyWidth);
-    DrawLineText(item.ChargeToKey, ChargeTo, TAlign::Left, roomForKey);
+    DrawLineText(std::string(FittingPart(*DC, item.ChargeToKey, roomForKey)), ChargeTo);
     DrawLineText(amount, Amount, TAlign::Right);
     if (!item.Reimbursable)
         DrawLineText(AppData().ReimburseChar, Amount);
@@ -222,7 +223,7 @@ void XRSummaryReport::PrintTotalsBlock() {
     for (int line = 0; const TRow& row : rows) {
         if (row.Figure) {
             DrawLineText(FmtInt(*row.Figure), Category, TAlign::Right);
-            DrawResLineText(row.FigureLabel, Category + LabelGap);
+            DrawResLineText(row.FigureLabel, Category + KeyGap);
             RuleUnderLine(Amount - KeyWidth, TimePlace);
         }
         DrawAmount(row.Amount, Amount);

@@ -130,6 +130,26 @@ TEST_F(PrintTest, TheSummaryAgreesWithTheForm) {
     EXPECT_THAT(pdf.Pages[0].Lines(), Not(Contains(StartsWith("03/08"))));
 }
 
+TEST_F(PrintTest, OnTheSummaryAChargeToKeyGivesWayToItsAmount) {
+    Home.AddUser("PrintSizeSmall=14");
+    std::vector<TXRItem> items;
+    for (const double amount : {1.0, 999999.99}) {
+        items.push_back(Item(0, "0", amount));
+        items.back().ChargeToKey = "WWWWWWWWWW";
+    }
+    StartWith(items);
+    const TPdf::Page page = Print(Summary).Pages.at(0);
+    EXPECT_THAT(page.Lines(),
+                Contains(testing::AllOf(HasSubstr(" Lodging W"), testing::EndsWith(" $1.00 100"))))
+        << "where there is room, the key is cut";
+    EXPECT_THAT(page.Lines(), Contains(testing::EndsWith(" Lodging $999999.99 100")))
+        << "where there is none, it is left out";
+    for (const TPdf::Word& key : page.Words)
+        for (const TPdf::Word& amount : page.Words)
+            if (key.Text.starts_with('W') && amount.Text.starts_with('$') && key.Place.Touches(amount.Place))
+                ADD_FAILURE() << key.Text << " over " << amount.Text;
+}
+
 TEST_F(PrintTest, TheUserChoosesABoxForWhatIsNotReimbursable) {
     StartWithSample(1);
     Enter("Ctrl+PgDown Tab Tab Tab Tab '4'");
