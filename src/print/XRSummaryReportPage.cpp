@@ -30,6 +30,7 @@ constexpr TSupportStops ChargeToX{3500, 4000, 6500, Str::ChargeTo};
 constexpr int KeyWidth = 500;
 constexpr int TextWidth = 1300;
 constexpr int KeyGap = 30;
+constexpr int FigureGap = 10;
 constexpr int PageHeaderLine = 2;
 constexpr int PageHeaderGap = 200;
 constexpr int FooterInset = 250;
@@ -223,7 +224,7 @@ void XRSummaryReport::PrintTotalsBlock() {
     for (int line = 0; const TRow& row : rows) {
         if (row.Figure) {
             DrawLineText(FmtInt(*row.Figure), Category, TAlign::Right);
-            DrawResLineText(row.FigureLabel, Category + KeyGap);
+            DrawResLineText(row.FigureLabel, Category + FigureGap);
             RuleUnderLine(Amount - KeyWidth, TimePlace);
         }
         DrawAmount(row.Amount, Amount);
