@@ -77,17 +77,8 @@ void CalandarInput::EvLButtonDown(const TMouseEvent& event) {
     MessageBeep();
 }
 
-bool CalandarInput::PreProcessMsg(const TKeyEvent& key) {
-    switch (key.Key) {
-    case TKey::Left: Move(IntlDate::Unit::Day, -1); return true;
-    case TKey::Right: Move(IntlDate::Unit::Day, 1); return true;
-    case TKey::Up: Move(IntlDate::Unit::Day, -DaysPerWeek); return true;
-    case TKey::Down: Move(IntlDate::Unit::Day, DaysPerWeek); return true;
-    default: return TXRDialog::PreProcessMsg(key);
-    }
-}
-
 void CalandarInput::Paint(TDC& dc, const TRect&) {
+    dc.SetTextColor(Color::Black);
     PaintFrame(dc);
     for (int column = 0; column < DaysPerWeek; ++column)
         dc.DrawText(WeekdayNames[column], CellRect(column).Offset(0, -CellSize.Height), Centered);
@@ -104,15 +95,11 @@ void CalandarInput::PaintFrame(TDC& dc) const {
     dc.FillRect({month.Left, FirstCell.Y - 1, month.Right, FirstCell.Y}, SysColor::WindowFrame);
 }
 
-// The shown day lies flat among raised cells, and has the colours of a selection.
+// The shown day lies flat among raised cells, and so reads as pressed.
 void CalandarInput::PaintCell(TDC& dc, int cell) const {
     const int day = cell - CellOfDay(1) + 1;
-    const bool pressed = day == Shown.GetDay();
-    if (pressed)
-        dc.FillRect(CellRect(cell), SysColor::Highlight);
-    else
+    if (day != Shown.GetDay())
         Draw3dFrame(dc, CellRect(cell), 1, SysColor::BtnHighlight, SysColor::BtnShadow);
-    dc.SetTextColor(pressed ? SysColor::HighlightText : Color::Black);
     if (Shown.IsValidDay(day))
         dc.DrawText(std::to_string(day), CellRect(cell), Centered);
 }

@@ -1,5 +1,5 @@
-// Picks a date from a drawn month whose weeks begin on Sunday. The buttons turn months and years, and
-// the arrow keys move by a day or a week.
+// Picks a date from a drawn month whose weeks begin on Sunday. A click picks the day, and the buttons
+// turn months and years.
 #pragma once
 
 #include "intldate/IntlDate.h"
@@ -15,7 +15,6 @@ public:
 
     void Paint(TDC& dc, const TRect& dirty) override;
     void EvLButtonDown(const TMouseEvent& event) override;
-    bool PreProcessMsg(const TKeyEvent& key) override;
 
 protected:
     void SetupWindow() override;

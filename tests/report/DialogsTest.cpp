@@ -56,8 +56,7 @@ TEST_F(DialogsTest, TheCalendarNeverLeavesTheValidDates) {
     } cases[] = {{{31, 3, 1996}, "- Return", "February 29, 1996"},
                  {{29, 2, 1996}, "Alt+< Return", "February 28, 1995"},
                  {{31, 12, 1996}, "+ > Return", "January 31, 1998"},
-                 {{1, 1, 1996}, "Left Down Return", "January 7, 1996"},
-                 {{1, 1, 1}, "< Left Return", "January 1, 0001"},
+                 {{1, 1, 1}, "< - Return", "January 1, 0001"},
                  {{5, 3, 1996}, "+ Esc", "March 5, 1996"}};
     for (auto [date, keys, chosen] : cases) {
         OnDialog(keys);
