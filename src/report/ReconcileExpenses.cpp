@@ -57,7 +57,8 @@ void ReconcileExpenses::ListReports() {
     for (const std::string& name : ListFiles(directory, FileType::Report)) {
         const std::string path = JoinPath(directory, name);
         XRHeader header;
-        if (!TXRItem::ReadHeader(header, path))
+        // A report that could not take its amount is not offered.
+        if (!IsWritableFile(path) || !TXRItem::ReadHeader(header, path))
             continue;
         const std::string month = GetLanguage().MonthAbbrev(header.EndingMonth);
         ReportRows.push_back({path, Format("%2.2i-%s-%2.4i", header.EndingDay, month, header.EndingYear),

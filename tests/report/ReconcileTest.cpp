@@ -2,7 +2,11 @@
 #include "robustness/Faults.h"
 #include "support/Fixtures.h"
 
+#include <filesystem>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 class ReconcileTest : public ProgramTest {
 protected:
@@ -62,6 +66,16 @@ TEST_F(ReconcileTest, OnlyWhatWasReadIsListedAndOnlyWhatWasWrittenIsCounted) {
                                         "Applied  $7.00  to  1  Expense Reports"));
     EXPECT_EQ(StoredHeader(Later).AmountApplied, 0);
     EXPECT_EQ(StoredHeader(Earlier).AmountApplied, 17);
+}
+
+TEST_F(ReconcileTest, OnlyReportsThatCanBeWrittenAreListed) {
+    fs::permissions(Earlier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Start();
+    OnDialog([] {
+        EXPECT_THAT(Each(Rows(), &ReconcileGridInfo::DateText), ElementsAre("10-Mar-1996"));
+        Press("Return");
+    });
+    Press("Alt+M R");
 }
 
 TEST_F(ReconcileTest, OpenReportsAreClosedFirstWithTheirPendingEdit) {

@@ -83,6 +83,14 @@ bool FileExists(std::string_view path) {
     return access(HostPath(path).c_str(), F_OK) == 0;
 }
 
+// A file whose mode lets nobody write is read-only, as an old disk's read-only mark becomes on copying.
+bool IsWritableFile(std::string_view path) {
+    const std::string hostPath = HostPath(path);
+    struct stat status {};
+    return stat(hostPath.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           access(hostPath.c_str(), W_OK) == 0;
+}
+
 bool IsSameFile(std::string_view a, std::string_view b) {
     std::error_code error;
     return fs::equivalent(HostPath(a), HostPath(b), error);

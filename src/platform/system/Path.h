@@ -20,6 +20,8 @@ std::string HostPath(std::string_view path);
 std::optional<std::string> SpellingOnDisk(std::string_view directory, std::string_view name);
 
 bool FileExists(std::string_view path);
+// Read-only files are left alone, by root as well.
+bool IsWritableFile(std::string_view path);
 bool IsSameFile(std::string_view a, std::string_view b);
 bool MakeDirectory(std::string_view path);
 bool ChangeDirectory(std::string_view path);
