@@ -110,7 +110,7 @@ void kestoWindow::Layout() {
         int labelWidth = 0;
         for (const TPanelField& field : PanelFields)
             if (field.Group == group)
-                labelWidth = std::max(labelWidth, dc.GetTextWidth(field.Label) + font.tmAveCharWidth);
+                labelWidth = std::max(labelWidth, dc.GetTextWidth(field.Label));
         for (std::size_t index = 0; index < std::size(PanelFields); ++index) {
             if (PanelFields[index].Group != group)
                 continue;
@@ -125,21 +125,30 @@ void kestoWindow::Layout() {
     Grid.MoveWindow({0, 0, client.Right, panelTop - RowGap});
 }
 
-void kestoWindow::CmAddItem() {
-    if (Grid.AddItem())
+// Whatever the result, the user goes on in the grid. Its editor keeps the focus that it has, since
+// taking it away would reload the editor and lose what is typed there.
+void kestoWindow::FocusGrid() {
+    if (!Grid.HasFocus())
         Grid.SetFocus();
+}
+
+void kestoWindow::CmAddItem() {
+    Grid.AddItem();
+    FocusGrid();
 }
 
 void kestoWindow::CmDuplicateItem() {
-    if (Grid.GetItems().empty())
+    if (Grid.GetItems().empty()) {
         AppMessageRes(Str::LastItem);
-    else if (Grid.DuplicateItem())
-        Grid.SetFocus();
+        return;
+    }
+    Grid.DuplicateItem();
+    FocusGrid();
 }
 
 void kestoWindow::CmDeleteItem() {
-    if (Grid.DeleteRow(Grid.CurrentRow()))
-        Grid.SetFocus();
+    Grid.DeleteRow(Grid.CurrentRow());
+    FocusGrid();
 }
 
 void kestoWindow::CmMiscInfo() {

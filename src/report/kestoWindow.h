@@ -34,6 +34,7 @@ private:
     kestoWindow(const std::string& path, const XRHeader& header, const XRUInfo& userInfo, TItems items);
 
     void Layout();
+    void FocusGrid();
     void CmAddItem();
     void CmDuplicateItem();
     void CmDeleteItem();
