@@ -125,6 +125,13 @@ TEST_F(ReportTest, ATitleSortsAndThePendingEditStaysWithItsItem) {
     EXPECT_EQ(TFrameWindow::QueryUserCommand(Cmd::SortByAmount).Checked, true);
 }
 
+TEST_F(ReportTest, AmountSortsASubcategoryItemByItsQuantityNotItsTotal) {
+    Home.AddCategories({Subcategory("4CAR", "Mileage", 0.285)});
+    StartWith({Item(0, "4CAR", 100, "28.50"), Item(1, "0", 50, "50.00"), Item(2, "4CAR", 10, "2.85")});
+    SortBy(Col::Amount);
+    EXPECT_THAT(Descriptions(), ElementsAre("2.85", "50.00", "28.50"));
+}
+
 TEST_F(ReportTest, ARefusedEditStopsEveryCommandThatReadsTheItems) {
     const std::string path = StartWith({Item(0, "0", 2), Item(1, "0", 1)});
     const auto before = Home.Files();
