@@ -1,3 +1,5 @@
+#include "report/CatSelect.h"
+#include "report/SupSelect.h"
 #include "robustness/Faults.h"
 #include "support/Fixtures.h"
 
@@ -15,6 +17,13 @@ protected:
                 lines.push_back(Format("%c%s %s %g", each.CategoryKey.MasterCode, each.CategoryKey.SubKey,
                                        each.Description, each.SubConstant));
         return lines;
+    }
+
+    // Modifies the record on the second line, then ends the list, which must have seen no change.
+    template <class List> static void ModifySecondLine() {
+        Press("Down Alt+M");
+        EXPECT_FALSE(dynamic_cast<List&>(CurrentDialog()).HasChanged());
+        Press("Alt+O");
     }
 
     static std::vector<std::string> Keys(const TSupportList& list) {
@@ -95,6 +104,28 @@ TEST_F(MaintenanceTest, VendorsAndAccountsAreSeparateListsThatNeverRunEmpty) {
     Start();
     EXPECT_THAT(Keys(App->VendorList), ElementsAre("AVIS Avis", "MISC Default Vendor"));
     EXPECT_THAT(Keys(App->ChargeToList), ElementsAre("AVIS Account"));
+}
+
+TEST_F(MaintenanceTest, ModifyingToAKeyThatIsTakenChangesNothing) {
+    Home.AddCategories({Subcategory("0BED", "Bed", 1), Subcategory("4CAR", "Mileage", 2)});
+    Start();
+    OnDialog("Alt+A Alt+O");
+    OnDialog("'avis' Tab 'Avis' Return");
+    Press("F7");
+    const auto files = Home.Files();
+    const auto vendors = Keys(App->VendorList);
+
+    OnDialog(ModifySecondLine<CatSelect>);
+    OnDialog("Alt+K 'car' Return");
+    Press("F6");
+    OnDialog(ModifySecondLine<SupSelect>);
+    OnDialog("'avis' Tab 'Other' Return");
+    Press("F7");
+    EXPECT_THAT(Messages(),
+                ElementsAre("Duplicate Key, function not allowed.", "Duplicate Key, function not allowed."));
+    EXPECT_EQ(Home.Files(), files);
+    EXPECT_THAT(StoredSubcategories(), ElementsAre("0BED Bed 1", "4CAR Mileage 2"));
+    EXPECT_EQ(Keys(App->VendorList), vendors);
 }
 
 TEST_F(MaintenanceTest, AKeyThatCannotBeWrittenLeavesTheOldRecord) {
