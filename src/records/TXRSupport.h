@@ -18,10 +18,7 @@ struct TSupportTexts {
 };
 
 // The texts in their stored order, which is also that of the dialog's edits.
-struct TSupportText {
-    std::string TSupportTexts::*Field;
-    int Width;
-};
+using TSupportText = TTextField<TSupportTexts>;
 
 constexpr TSupportText SupportTexts[] = {
     {&TSupportTexts::Key, Width::Key},       {&TSupportTexts::Name, Width::Line},

@@ -21,10 +21,7 @@ struct XRUInfo {
 };
 
 // The texts in their stored order, which is also that of the user file's keys and of the dialog's edits.
-struct TUserText {
-    std::string XRUInfo::*Field;
-    int Width;
-};
+using TUserText = TTextField<XRUInfo>;
 
 constexpr TUserText UserTexts[] = {
     {&XRUInfo::Name, Width::Line},     {&XRUInfo::Company, Width::Line}, {&XRUInfo::Address1, Width::Line},
