@@ -30,6 +30,14 @@ private:
         int UsedLines = 0;
     };
 
+    // A box's line that has been taken for one entry
+    struct TBoxLine {
+        const TBox& Box;
+        int Offset;
+
+        TRect Cell(int column) const { return Box.Cell(BoxItemRow, column).Offset(0, Offset); }
+    };
+
     struct TCellSum {
         double Amount = 0;
         bool Marked = false;
@@ -93,6 +101,8 @@ private:
     void DrawItem(const TXRItem& item);
     void DrawTotalsData();
     TBox& BoxOf(int itemizeCode) { return Boxes[std::min(itemizeCode, ItemizedBoxCount) - 1]; }
+    // Nothing when the box is full
+    std::optional<TBoxLine> TakeLine(int itemizeCode);
 
     kestoWindow* ReportWindow;
 

@@ -76,38 +76,40 @@ void APXPrintOut::DrawWeekData() {
                                sum.Marked);
 }
 
+std::optional<APXPrintOut::TBoxLine> APXPrintOut::TakeLine(int itemizeCode) {
+    TBox& box = BoxOf(itemizeCode);
+    if (box.UsedLines >= BoxLines)
+        return std::nullopt;
+    return TBoxLine{box, box.UsedLines++ * SmallHeight};
+}
+
 void APXPrintOut::DrawSummaryLines() {
     for (const TXRCategory& category : AppData().CategoryList) {
-        if (category.SumCount == 0 || category.ItemizeCode == 0 ||
-            BoxOf(category.ItemizeCode).UsedLines >= BoxLines)
+        if (category.SumCount == 0 || category.ItemizeCode == 0)
             continue;
-        TBox& box = BoxOf(category.ItemizeCode);
-        const auto cell = [&, line = box.UsedLines++](int column) {
-            return Lower(box.Cell(BoxItemRow, column), line);
-        };
-        DrawResCellText(Str::Total, cell(DayColumn), Align::Center);
-        DrawCellText(XRGrid::CategorySummaryText(category), cell(DescriptionColumn), Align::Left);
-        DrawCellAmount(category.SumAmount, cell(box.AmountColumn));
+        const auto line = TakeLine(category.ItemizeCode);
+        if (!line)
+            continue;
+        DrawResCellText(Str::Total, line->Cell(DayColumn), Align::Center);
+        DrawCellText(XRGrid::CategorySummaryText(category), line->Cell(DescriptionColumn), Align::Left);
+        DrawCellAmount(category.SumAmount, line->Cell(line->Box.AmountColumn));
     }
 }
 
 void APXPrintOut::DrawItem(const TXRItem& item) {
     const int code = ItemizeCodeOf(item, ReportWindow->UserInfo);
-    if (code == 0 || BoxOf(code).UsedLines >= BoxLines)
+    const auto line = code == 0 ? std::nullopt : TakeLine(code);
+    if (!line)
         return;
-    TBox& box = BoxOf(code);
-    const auto cell = [&, line = box.UsedLines++](int column) {
-        return Lower(box.Cell(BoxItemRow, column), line);
-    };
-    DrawCellText(WeekdayOf(ReportWindow->EndingDate, item.Day), cell(DayColumn), Align::Left);
+    DrawCellText(WeekdayOf(ReportWindow->EndingDate, item.Day), line->Cell(DayColumn), Align::Left);
     DrawCellText(ReportWindow->Grid.PrintDescription(item, XRGrid::WithQuantity::Yes),
-                 cell(DescriptionColumn), Align::Left);
-    DrawCellAmount(XRGrid::ItemTotal(item), cell(box.AmountColumn), !item.Reimbursable);
-    if (&box != &Boxes.front())
+                 line->Cell(DescriptionColumn), Align::Left);
+    DrawCellAmount(XRGrid::ItemTotal(item), line->Cell(line->Box.AmountColumn), !item.Reimbursable);
+    if (&line->Box != &Boxes.front())
         return;
-    DrawCellText(item.TimePlace, cell(TimePlaceColumn), Align::Left);
-    DrawCellText(item.NaturePurpose, cell(NaturePurposeColumn), Align::Left);
-    DrawCellText(FmtInt(item.BsnsPercent), cell(PercentColumn), Align::Right);
+    DrawCellText(item.TimePlace, line->Cell(TimePlaceColumn), Align::Left);
+    DrawCellText(item.NaturePurpose, line->Cell(NaturePurposeColumn), Align::Left);
+    DrawCellText(FmtInt(item.BsnsPercent), line->Cell(PercentColumn), Align::Right);
 }
 
 void APXPrintOut::DrawTotalsData() {
