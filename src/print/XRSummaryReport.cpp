@@ -26,6 +26,7 @@ void XRSummaryReport::BeginPrinting() {
     LinesPerPage =
         std::max((PageSize.Height - FooterLines * FooterLineHeight) / BodyLineHeight - LinesOutsideTable, 1);
 
+    EndingDateText = ReportWindow.EndingDate.Format();
     GatherTotals();
     BuildLines();
     PageCount = std::max<int>((std::ssize(Lines) + LinesPerPage - 1) / LinesPerPage, 1);

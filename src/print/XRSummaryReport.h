@@ -80,6 +80,8 @@ private:
 
     kestoWindow& ReportWindow;
     const TItems Items;
+    // Formatted once, since that reads the host's settings
+    std::string EndingDateText;
 
     TFont BodyFont;
     TFont FooterFont;

@@ -88,7 +88,7 @@ void XRSummaryReport::PrintPageHeader() {
     }
     CurrentLine = PageHeaderLine;
     const XRUInfo& user = ReportWindow.UserInfo;
-    for (const std::string& value : {user.Name, user.Dept, ReportWindow.EndingDate.Format()}) {
+    for (const std::string& value : {user.Name, user.Dept, EndingDateText}) {
         DrawLineText(value, valueX);
         ++CurrentLine;
     }
