@@ -9,7 +9,7 @@
 namespace {
 
 SortCode SortCodeOf(int command) {
-    return static_cast<SortCode>(static_cast<int>(SortCode::Date) + command - Cmd::SortByDate);
+    return SortCodeAt(command - Cmd::SortByDate);
 }
 
 } // namespace

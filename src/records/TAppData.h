@@ -12,6 +12,11 @@ class kestoWindow;
 
 enum class SortCode { Default, Date, Category, Vendor, ChargeTo, Amount };
 
+// The orders from Date on, as the menu's commands and the grid's first columns have them
+constexpr SortCode SortCodeAt(int position) {
+    return static_cast<SortCode>(static_cast<int>(SortCode::Date) + position);
+}
+
 class TAppData {
 public:
     TAppData();

@@ -18,16 +18,16 @@ constexpr const char* BsnsTitle = "%Bsns";
 constexpr const char* ReimbursableTitle = "Reimbursable";
 constexpr int ListRows = 10;
 
-std::string DayEntry(const IntlDate& date, int weekday) {
-    return MonthAndDay(date) + " " + GetLanguage().DayAbbrev(weekday);
+std::string DayEntry(const IntlDate& endingDate, int day) {
+    return MonthAndDay(DateOfDay(endingDate, day)) + " " + WeekdayOf(endingDate, day);
 }
 
 } // namespace
 
 struct XRGrid::Measures {
     explicit Measures(const IntlDate& endingDate) {
-        for (int weekday = 0; weekday < DaysPerWeek; ++weekday)
-            DayWidth = std::max(DayWidth, WidthFor(DayEntry(endingDate, weekday)) + ScrollBarThickness);
+        for (int day = 0; day < DaysPerWeek; ++day)
+            DayWidth = std::max(DayWidth, WidthFor(DayEntry(endingDate, day)) + ScrollBarThickness);
     }
 
     int WidthFor(std::string_view text) const { return Dc.GetTextWidth(text) + Font.tmAveCharWidth; }
@@ -81,10 +81,8 @@ XRGrid::XRGrid(kestoWindow& reportWindow, std::string path, TItems items, const 
 
 void XRGrid::SetupWindow() {
     TGrid::SetupWindow();
-    for (int day = 0; day < DaysPerWeek; ++day) {
-        const IntlDate date = DateOfDay(ReportWindow.EndingDate, day);
-        DayCombo.AddString(DayEntry(date, date.DayOfWeek()));
-    }
+    for (int day = 0; day < DaysPerWeek; ++day)
+        DayCombo.AddString(DayEntry(ReportWindow.EndingDate, day));
     LoadCategories();
     LoadVendors();
     LoadChargeTos();
@@ -147,9 +145,8 @@ void XRGrid::CellChanged(int row, int id, const TValue& value) {
         UpdateTotals();
 }
 
-// The sort codes follow the order of the first five columns.
 bool XRGrid::OnTitleClick(const TMouseEvent& event, int id) {
     if (event.Msg == TMouseMsg::LButtonDblClk && id >= Col::Day && id <= Col::Amount)
-        SortByColumn(static_cast<SortCode>(static_cast<int>(SortCode::Date) + id - Col::Day));
+        SortByColumn(SortCodeAt(id - Col::Day));
     return false;
 }
