@@ -33,12 +33,16 @@ TXRItem Private(TXRItem item) {
     return item;
 }
 
-// The host has a default printer, which each test's WIN.INI overrides.
-class PrintTest : public ProgramTest {
+enum class THostPrinter { Default, None };
+
+// The host's printing server has a printer, and may have it as its default; each test's WIN.INI
+// sends the printouts to a file all the same.
+class PrintTest : public ProgramTest, public testing::WithParamInterface<THostPrinter> {
 protected:
     PrintTest() {
         Cups.AddQueue("Office");
-        Cups.SetDefault("Office");
+        if (GetParam() == THostPrinter::Default)
+            Cups.SetDefault("Office");
     }
     ~PrintTest() override { EXPECT_THAT(Cups.Jobs(), IsEmpty()); }
 
@@ -87,7 +91,7 @@ protected:
     TCupsServer Cups;
 };
 
-TEST_F(PrintTest, TheFormHasEachAmountInItsPlace) {
+TEST_P(PrintTest, TheFormHasEachAmountInItsPlace) {
     StartWithSample();
     const TPdf pdf = Print(Form);
     ASSERT_EQ(pdf.Pages.size(), 1);
@@ -107,7 +111,7 @@ TEST_F(PrintTest, TheFormHasEachAmountInItsPlace) {
     EXPECT_EQ(Panel(), "$50.00 $219.63 $30.00 $0.00 $189.63 $139.63");
 }
 
-TEST_F(PrintTest, TheSummaryAgreesWithTheForm) {
+TEST_P(PrintTest, TheSummaryAgreesWithTheForm) {
     StartWithSample();
     const TPdf pdf = Print(Summary);
     ASSERT_EQ(pdf.Pages.size(), 1);
@@ -130,7 +134,7 @@ TEST_F(PrintTest, TheSummaryAgreesWithTheForm) {
     EXPECT_THAT(pdf.Pages[0].Lines(), Not(Contains(StartsWith("03/08"))));
 }
 
-TEST_F(PrintTest, OnTheSummaryAChargeToKeyGivesWayToItsAmount) {
+TEST_P(PrintTest, OnTheSummaryAChargeToKeyGivesWayToItsAmount) {
     Home.AddUser("PrintSizeSmall=14");
     std::vector<TXRItem> items;
     for (const double amount : {1.0, 999999.99}) {
@@ -150,7 +154,7 @@ TEST_F(PrintTest, OnTheSummaryAChargeToKeyGivesWayToItsAmount) {
                 ADD_FAILURE() << key.Text << " over " << amount.Text;
 }
 
-TEST_F(PrintTest, TheUserChoosesABoxForWhatIsNotReimbursable) {
+TEST_P(PrintTest, TheUserChoosesABoxForWhatIsNotReimbursable) {
     StartWithSample(1);
     Enter("Ctrl+PgDown Tab Tab Tab Tab '4'");
     const TPdf::Page page = Print(Form).Pages.at(0);
@@ -158,7 +162,7 @@ TEST_F(PrintTest, TheUserChoosesABoxForWhatIsNotReimbursable) {
     EXPECT_EQ(page.TextIn(WeekCell(6, 3)), "$8.00") << "the pending edit is printed";
 }
 
-TEST_F(PrintTest, TheBlankFormHasTheUsersHeadingsAndNoValues) {
+TEST_P(PrintTest, TheBlankFormHasTheUsersHeadingsAndNoValues) {
     Home.AddUser("[Report Header]\nS2L0=Car Costs\n");
     StartWithSample();
     const std::string text = Print(BlankForm).Pages.at(0).TextIn({0, 0, 20000, 20000});
@@ -167,7 +171,7 @@ TEST_F(PrintTest, TheBlankFormHasTheUsersHeadingsAndNoValues) {
     EXPECT_EQ(text.find_first_of("$<"), std::string::npos);
 }
 
-TEST_F(PrintTest, AWideAmountIsPrintedWholeAndAFullBoxTakesNoMore) {
+TEST_P(PrintTest, AWideAmountIsPrintedWholeAndAFullBoxTakesNoMore) {
     Home.AddCategories({Subcategory("0BIG", "Big", 999999)});
     std::vector items(30, Item(1, "6", 1, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
     items.push_back(Item(0, "0BIG", 999999));
@@ -178,7 +182,7 @@ TEST_F(PrintTest, AWideAmountIsPrintedWholeAndAFullBoxTakesNoMore) {
     EXPECT_EQ(std::ranges::count(page.TextIn(MiscellaneousBox), 'W'), 18 * 20);
 }
 
-TEST_F(PrintTest, NothingIsCutOffOnLetterOrA4) {
+TEST_P(PrintTest, NothingIsCutOffOnLetterOrA4) {
     StartWith(std::vector(200, Item(1, "6", 1, "Item")));
     for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4})
         for (const char* printout : {Form, Summary}) {
@@ -191,7 +195,7 @@ TEST_F(PrintTest, NothingIsCutOffOnLetterOrA4) {
         }
 }
 
-TEST_F(PrintTest, TheTotalsBlockIsNeverSplitAndNoItemIsLost) {
+TEST_P(PrintTest, TheTotalsBlockIsNeverSplitAndNoItemIsLost) {
     bool moved = false;
     for (int count = 80; count < 95; ++count) {
         StartWith(std::vector(count, Item(1, "6", 1, "Item")));
@@ -215,7 +219,7 @@ TEST_F(PrintTest, TheTotalsBlockIsNeverSplitAndNoItemIsLost) {
     EXPECT_TRUE(moved);
 }
 
-TEST_F(PrintTest, AHugeFontPrintsOneEntryOnEachPage) {
+TEST_P(PrintTest, AHugeFontPrintsOneEntryOnEachPage) {
     for (const std::string points : {"100", "32767"}) {
         Home.AddUser("PrintSizeSmall=" + points);
         StartWith({Item(1, "6", 1)});
@@ -224,7 +228,7 @@ TEST_F(PrintTest, AHugeFontPrintsOneEntryOnEachPage) {
     }
 }
 
-TEST_F(PrintTest, TheSummaryHonoursRangeAndCopiesAndTheFormDoesNot) {
+TEST_P(PrintTest, TheSummaryHonoursRangeAndCopiesAndTheFormDoesNot) {
     StartWith(std::vector(300, Item(1, "6", 1)));
     const auto twiceFrom2To3 = [](QPrinter& printer) {
         printer.setCopyCount(2);
@@ -238,7 +242,7 @@ TEST_F(PrintTest, TheSummaryHonoursRangeAndCopiesAndTheFormDoesNot) {
     EXPECT_EQ(Print(Form, twiceFrom2To3).Pages.size(), 1);
 }
 
-TEST_F(PrintTest, TheFormAsksBeforeItIsPrintedUpright) {
+TEST_P(PrintTest, TheFormAsksBeforeItIsPrintedUpright) {
     Start();
     for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
         Answer(answer);
@@ -251,14 +255,14 @@ TEST_F(PrintTest, TheFormAsksBeforeItIsPrintedUpright) {
     }
 }
 
-TEST_F(PrintTest, AJobThatCannotBeWrittenSaysSo) {
+TEST_P(PrintTest, AJobThatCannotBeWrittenSaysSo) {
     Start();
     Print(BlankForm,
           [this](QPrinter& printer) { printer.setOutputFileName(ToQt(Home.Path("missing/out.pdf"))); });
     EXPECT_THAT(Messages(), ElementsAre(StartsWith("\"Blank Expense Report\" was not printed.")));
 }
 
-TEST_F(PrintTest, ThePrinterFollowsTheDefaultDevice) {
+TEST_P(PrintTest, ThePrinterFollowsTheDefaultDevice) {
     StartWith({});
     const auto first = App->GetPrinter();
     App->EvWinIniChange("windows");
@@ -268,6 +272,11 @@ TEST_F(PrintTest, ThePrinterFollowsTheDefaultDevice) {
     EXPECT_TRUE(WaitFor([] { return !TFrameWindow::QueryUserCommand(Cmd::FilePrint).Enabled; }));
     EXPECT_TRUE(TFrameWindow::QueryUserCommand(Cmd::PrintBlank).Enabled);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PrintTest, testing::Values(THostPrinter::Default, THostPrinter::None),
+                         [](const testing::TestParamInfo<THostPrinter>& info) {
+                             return info.param == THostPrinter::Default ? "WithADefaultPrinter" : "WithNone";
+                         });
 
 TEST(TextFitting, WrapsAtTheLastBlankThatFitsAndNeverTheLastLine) {
     const TDC dc(TFont{"Liberation Mono", -20});
