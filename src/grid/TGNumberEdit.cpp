@@ -5,12 +5,14 @@ TGNumberEdit<Number>::TGNumberEdit(TWindow* parent, int id, Number value, const 
                                    Number minimum, Number maximum)
     : TGEdit(parent, id, {}, place, textLength + 1), Value(value) {
     Validator = std::make_unique<TGRangeValidator<Number>>(minimum, maximum, *this);
+    NumberField = true;
 }
 
 template <class Number>
 TGNumberEdit<Number>::TGNumberEdit(TDialog& dialog, int id, int textLength, Number minimum, Number maximum)
     : TGEdit(dialog, id, textLength + 1) {
     Validator = std::make_unique<TGRangeValidator<Number>>(minimum, maximum, *this);
+    NumberField = true;
 }
 
 template <class Number> ControlType TGNumberEdit<Number>::Type() const {

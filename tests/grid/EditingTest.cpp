@@ -1,4 +1,5 @@
 #include "grid/GridFixture.h"
+#include "platform/window/Desktop.h"
 
 namespace {
 
@@ -69,6 +70,30 @@ TEST_F(GridTest, LeavingTheApplicationStoresOnlyWhatIsValid) {
     EXPECT_EQ(Grid->Double.GetText(), "101");
     Enter("Backspace Tab");
     EXPECT_EQ(Grid->Cells[Cell(0, DoubleId)], TValue(10.0));
+}
+
+TEST_F(GridTest, ANumberBeepsAtWhatItRefusesAndTakesTheKeypadsDecimalKeyAsItsPoint) {
+    Show();
+    Enter("Tab Tab");
+    const int beeps = MessageBeepCount();
+    Type("12,");
+    EXPECT_EQ(MessageBeepCount(), beeps + 1);
+    EXPECT_EQ(Grid->Double.GetText(), "12");
+
+    // Under many layouts the keypad's decimal key is a comma.
+    for (const int row : {0, 1}) {
+        Press(row == 0 ? "Num+," : "Num+.");
+        Enter("'5' Tab");
+        EXPECT_EQ(Grid->Cells[Cell(row, DoubleId)], TValue(12.5)) << row;
+        Enter("Down Shift+Tab '12'");
+    }
+    EXPECT_EQ(MessageBeepCount(), beeps + 1);
+
+    Enter("Tab Num+.");
+    EXPECT_EQ(Grid->Short.GetText(), "7");
+    EXPECT_EQ(MessageBeepCount(), beeps + 2);
+    Enter("Ctrl+Home Num+,");
+    EXPECT_EQ(Grid->Text.GetText(), ",");
 }
 
 TEST_F(GridTest, AShortEditorJudgesTheWholeNumber) {

@@ -2,9 +2,11 @@
 
 #include "platform/qt/Peer.h"
 #include "platform/system/Text.h"
+#include "platform/window/Desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -69,15 +71,15 @@ public:
         if (Edit.Loading || input == Before)
             return Acceptable;
         if (RefusedCount(input) > RefusedCount(Before))
-            return Invalid;
+            return Refuse();
         if (Edit.Validator && !Edit.Validator->IsValidInput(FromQt(input)))
-            return Invalid;
+            return Refuse();
 
         const int room = std::max<int>(Edit.TextLength - 1, Before.size());
         if (const int excess = Edit.TextLength > 0 ? input.size() - room : 0; excess > 0) {
             // A number that lost digits would be another number.
             if (Edit.Validator || excess > cursor || input.size() == Before.size() + excess)
-                return Invalid;
+                return Refuse();
             cursor -= excess;
             input.remove(cursor, excess);
         }
@@ -87,8 +89,37 @@ public:
     }
 
 private:
+    // The user hears that a character was not taken.
+    static State Refuse() {
+        MessageBeep();
+        return Invalid;
+    }
+
     TEdit& Edit;
     QString Before;
+};
+
+// Whatever the keyboard's layout makes of the keypad's decimal key, a number takes it as its point.
+class TEdit::LineWidget : public QLineEdit {
+public:
+    LineWidget(TEdit& edit, QWidget* parent) : QLineEdit(parent), Edit(edit) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool decimalKey = event->modifiers().testFlag(Qt::KeypadModifier) &&
+                                (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
+        if (!Edit.NumberField || !decimalKey) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
+                        event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+    }
+
+private:
+    TEdit& Edit;
 };
 
 class TEdit::TextWidget : public QPlainTextEdit {
@@ -155,7 +186,7 @@ std::unique_ptr<TPeer> TEdit::PerformCreate() {
         QObject::connect(widget, &QPlainTextEdit::textChanged, &peer->Lifetime, noteChange);
         return peer;
     }
-    auto* widget = new QLineEdit(ClientWidget(GetParent()));
+    auto* widget = new LineWidget(*this, ClientWidget(GetParent()));
     auto peer = std::make_unique<TPeer>(widget);
     widget->setReadOnly(HasStyle(Style::ReadOnly));
     widget->setFrame(HasStyle(Style::Border));

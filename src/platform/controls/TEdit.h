@@ -1,6 +1,7 @@
 // A text field of one line or several. It answers the Edit menu's commands while it has the focus.
 //
-// Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
+// Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters,
+// and a character that is refused beeps.
 // A text that the program sets is never cut. Lines end in CR LF.
 #pragma once
 
@@ -35,12 +36,15 @@ public:
     bool TakesFocusOnClick() const override { return true; }
 
     std::unique_ptr<TValidator> Validator;
+    // The keypad's decimal key types a point, whatever the keyboard's layout.
+    bool NumberField = false;
 
 protected:
     std::unique_ptr<TPeer> PerformCreate() override;
 
 private:
     class LineFilter;
+    class LineWidget;
     class TextWidget;
 
     void AnswerEditCommands();

@@ -23,6 +23,17 @@ void SetApplicationCursor(int cursor) {
         QGuiApplication::setOverrideCursor(LoadCursor(cursor));
 }
 
+namespace {
+
+int Beeps = 0;
+
+} // namespace
+
 void MessageBeep() {
+    ++Beeps;
     QApplication::beep();
+}
+
+int MessageBeepCount() {
+    return Beeps;
 }

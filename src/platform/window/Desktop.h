@@ -28,6 +28,8 @@ TPoint GetCursorPos();
 // One cursor over all of the program's windows, until Cursor::Arrow gives each its own again.
 void SetApplicationCursor(int cursor);
 void MessageBeep();
+// How often the program has beeped so far, heard or not.
+int MessageBeepCount();
 
 struct TKeyboardState {
     bool F1Down = false;
