@@ -18,7 +18,8 @@ constexpr TGridStyle GS_VSCROLL = 0x0001;
 constexpr TGridStyle GS_HSCROLL = 0x0002;
 constexpr TGridStyle GS_TITLES = 0x0004;
 constexpr TGridStyle GS_ROWHEADER = 0x0008;
-// A scroll bar that is not needed is hidden; is disabled.
+// While the columns fit across, or a bounded grid's rows fit down, the scroll bar for that direction
+// is hidden with the AUTO styles and greyed with the DISABLE ones.
 constexpr TGridStyle GS_AUTOHSCROLL = 0x0010;
 constexpr TGridStyle GS_AUTOVSCROLL = 0x0020;
 constexpr TGridStyle GS_DISABLEHSCROLL = 0x0040;

@@ -7,8 +7,7 @@ bool TGrid::Column::IsActivatable() const {
     if (!Grid.IsEnabled() || Hidden || Editor.Type() == ControlType::Static || !control.IsWindow() ||
         !control.IsEnabled() || !control.HasStyle(Style::TabStop))
         return false;
-    const CellState state = Grid.GetCellState(Grid.CurrentRow(), Id());
-    return state != CellState::ReadOnly && state != CellState::Blank;
+    return IsEditable(Grid.GetCellState(Grid.CurrentRow(), Id()));
 }
 
 bool TGrid::Column::Activate() {

@@ -13,6 +13,10 @@ enum class ControlType { Text, Static, ComboBox, Button, CheckBox, Date, Time, D
 // Flat and ReadOnly cells are painted as plain text. ReadOnly and Blank ones are never edited.
 enum class CellState { Normal, Flat, ReadOnly, Blank };
 
+constexpr bool IsEditable(CellState state) {
+    return state != CellState::ReadOnly && state != CellState::Blank;
+}
+
 class TGridEditor {
 public:
     virtual ~TGridEditor() = default;

@@ -30,7 +30,7 @@ void TGrid::PressCell(const TMouseEvent& event, int row, Column& column, Forward
         !GoToRow(row, false))
         return;
 
-    const CellState state = GetCellState(row, column.Id());
+    const bool editable = IsEditable(GetCellState(row, column.Id()));
     if (column.Activate()) {
         if (forward == Forward::Yes) {
             SwallowMouse = true;
@@ -39,7 +39,7 @@ void TGrid::PressCell(const TMouseEvent& event, int row, Column& column, Forward
         }
     } else {
         if (column.Editor.Type() == ControlType::CheckBox && !column.Control().HasStyle(Style::TabStop) &&
-            state != CellState::ReadOnly && state != CellState::Blank)
+            editable)
             ToggleInPlace(column);
         // The keyboard must not be left without a cell.
         ActivateNearestColumn(column);

@@ -91,9 +91,7 @@ protected:
         Settle();
     }
 
-    TWindow& Part(const std::string& className) {
-        return **std::ranges::find(Grid->GetChildren(), "TGrid::" + className + "16", &TWindow::GetClassName);
-    }
+    TWindow& Part(const std::string& name) { return GridPart(*Grid, name); }
     TRect CellRect(int row, int id) { return Grid->CellRect(row, *Grid->FindColumnById(id)); }
     void ClickCell(int row, int id, Qt::KeyboardModifiers keys = {}) {
         Click(Part("Client"), CenterOf(CellRect(row, id)), keys);

@@ -7,10 +7,9 @@ namespace Col = Ctl::Report;
 
 class ReportTest : public ProgramTest {
 protected:
-    TWindow& GridPart(const std::string& name) {
-        return **std::ranges::find(Grid().GetChildren(), "TGrid::" + name + "16", &TWindow::GetClassName);
+    void SortBy(int column) {
+        DoubleClick(GridPart(Grid(), "Title"), {Grid().FindColumnById(column)->X + 20, 5});
     }
-    void SortBy(int column) { DoubleClick(GridPart("Title"), {Grid().FindColumnById(column)->X + 20, 5}); }
     std::vector<std::string> Descriptions() { return Each(Grid().GetItems(), &TXRItem::Description); }
 };
 
@@ -39,7 +38,7 @@ TEST_F(ReportTest, ASubcategoryItemIsWorthItsRateTimesItsQuantity) {
     Home.AddCategories({Subcategory("4CAR", "Mileage", 0.28)});
     StartWith({Item(0, "0", 120)});
     Enter("Tab '[CAR'");
-    Click(GridPart("Client"), CenterOf(Grid().CellRect(0, *Grid().FindColumnById(Col::Description))));
+    Click(GridPart(Grid(), "Client"), CenterOf(Grid().CellRect(0, *Grid().FindColumnById(Col::Description))));
 
     EXPECT_EQ(TWindow::GetFocus()->GetId(), Col::Amount) << "the description has become read-only on the way";
     EXPECT_EQ(XRGrid::DescriptionText(Grid().GetItems()[0]), "33.60 Totaled");

@@ -62,6 +62,11 @@ protected:
     TMDIClient Client;
 };
 
+// One of the windows that make up a grid, by its class name without the prefix: "Client", "Title"...
+inline TWindow& GridPart(TWindow& grid, const std::string& name) {
+    return **std::ranges::find(grid.GetChildren(), "TGrid::" + name + "16", &TWindow::GetClassName);
+}
+
 template <class Record, class Field> auto Each(const std::vector<Record>& records, Field Record::*field) {
     std::vector<Field> values;
     for (const Record& record : records)
