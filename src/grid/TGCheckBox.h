@@ -22,6 +22,13 @@ public:
 
     void Paint(TDC& dc, const TRect& dirty) override;
 
+protected:
+    // A state that the grid refused is not offered again when the row is left.
+    void LeaveCell(TWindow* gaining) override {
+        TGridEditor::LeaveCell(gaining);
+        SaveInitialValue();
+    }
+
 private:
     void DrawBox(TDC& dc, const TRect& cell, TCheckState check, TAlign align, CellState state) const;
 

@@ -56,13 +56,14 @@ void TGrid::BeginEdit(TGridEditor& editor, TWindow*) {
     column->ShowControl();
 }
 
+// A value that was not committed still counts as changed, so that leaving the row or closing offers
+// it again.
 void TGrid::EndEdit(TGridEditor& editor, TWindow*, bool commit) {
     const Column* column = FindColumnByControl(&editor.Control());
     if (!column)
         return;
     if (commit)
         StoreValue(editor, editor.ReadValue());
-    editor.SaveInitialValue();
     column->HideControl();
 }
 
@@ -89,9 +90,10 @@ void TGrid::StoreValue(TGridEditor& editor, const TValue& value) {
     CellChanged(row, id, value);
 }
 
-// A stored value that is out of range holds nobody up for as long as it is left alone.
+// While the editor edits its cell, it judges the stored value too. Emptied between rows, it holds none.
 bool TGrid::ValidateEditor(const Column* column) {
-    return !column || !column->Editor.IsChanged() || column->Editor.AcceptsContents(true);
+    return !column || (!column->Editor.IsChanged() && GetFocus() != &column->Control()) ||
+           column->Editor.AcceptsContents(true);
 }
 
 bool TGrid::CommitPendingEdit() {

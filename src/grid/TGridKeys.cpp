@@ -140,7 +140,7 @@ bool TGrid::MoveVertically(const TKeyEvent& key, int step) {
 }
 
 bool TGrid::KeyInsert(const TKeyEvent& key) {
-    if (!key.Modifiers.Ctrl || !CommitEdit())
+    if (!key.Modifiers.Ctrl || !ValidateEditor(ActiveColumn) || !CommitEdit())
         return key.Modifiers.Ctrl;
     ParkFocus();
     for (int count = key.RepeatCount; count > 0 && InsertRow(CurrentRow()); --count)

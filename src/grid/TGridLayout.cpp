@@ -56,8 +56,8 @@ void TGrid::FitCellArea(TSize size) {
     CellAreaWidth = std::max(CellAreaWidth, 1);
 }
 
-// The cell area holds whole rows only. The view is built anew around the current row, and an edit in
-// progress goes on.
+// The cell area holds whole rows only. The view is built anew from the top, with the current row in the
+// first band unless it is among the first rows; an edit in progress goes on.
 void TGrid::FitRows() {
     const int rowsThatFit = std::max(CellAreaHeight / RowPitch, 1);
     const bool allFit = IsBounded() && rowsThatFit >= Options.MaxRows;
@@ -74,7 +74,7 @@ void TGrid::SetVisibleRows(int count) {
         return;
     const int row = CurrentRow();
     TopRow = 0;
-    CursorOffset = count - 1;
+    CursorOffset = 0;
     MoveView(row);
 }
 

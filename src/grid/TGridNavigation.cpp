@@ -2,15 +2,15 @@
 #include "grid/TGridParts.h"
 
 bool TGrid::GoToRow(int row, bool activate) {
-    if (row >= RowCount && !GrowTo(row))
+    const bool hadFocus = HasFocus();
+    if ((row >= RowCount && !GrowTo(row)) || RowCount == 0)
         return false;
     row = std::max(row, 0);
     const int oldRow = CurrentRow();
     if (row == oldRow)
         return true;
 
-    const bool hadFocus = HasFocus();
-    if (!CommitEdit())
+    if ((hadFocus && !ValidateEditor(ActiveColumn)) || !CommitEdit())
         return false;
     if (hadFocus)
         ParkFocus();

@@ -115,6 +115,34 @@ TEST_F(GridTest, AValueThatTheOwnerRefusesBlocksTheRowButNotTheColumn) {
     EXPECT_THAT(Grid->Log, IsEmpty());
 }
 
+TEST_F(GridTest, AValueThatTheOwnerRefusedIsOfferedAgainWhenTheReportCloses) {
+    Show();
+    Type("veto");
+    SwitchAwayAndBack();
+    EXPECT_EQ(Grid->Text.GetText(), "veto");
+    Press("Ctrl+F4");
+    EXPECT_NE(Client.GetActiveMDIChild(), nullptr);
+    Enter("Backspace Ctrl+F4");
+    EXPECT_EQ(Client.GetActiveMDIChild(), nullptr);
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 0 11"));
+}
+
+TEST_F(GridTest, AStoredNumberOutOfRangeHoldsTheUserOnceItsCellIsEdited) {
+    Show();
+    Grid->Cells[Cell(1, ShortId)] = std::int16_t{200};
+    Press("Down Down Up");
+    EXPECT_THAT(Messages(), IsEmpty());
+    Press("Tab Tab Tab");
+    ASSERT_EQ(At(), Cell(1, ShortId));
+    for (const char* keys : {"Down", "Tab", "Return", "Ctrl+Home", "Ctrl+Ins"}) {
+        Press(keys);
+        EXPECT_THAT(Messages(), ElementsAre("Value must be between -5 and 100")) << keys;
+        EXPECT_EQ(At(), Cell(1, ShortId)) << keys;
+    }
+    Enter("'50' Down");
+    EXPECT_EQ(Grid->Cells[Cell(1, ShortId)], TValue(std::int16_t{50}));
+}
+
 TEST_F(GridTest, CtrlInsertAndCtrlDeleteReachTheGridAndNotTheEditMenu) {
     Show();
     Enter("Down 'new' Ctrl+Ins Ctrl+Del");

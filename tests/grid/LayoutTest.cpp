@@ -103,6 +103,17 @@ TEST_F(GridTest, ABoundedGridShowsItsScrollBarOnlyWhileRowsAreOutOfSight) {
     EXPECT_EQ(Grid->Text.GetText(), "typed");
 }
 
+TEST_F(GridTest, WhenFewerRowsFitTheCurrentRowComesBackInTheTopBand) {
+    Show(100);
+    const int row = Grid->GetVisibleRows() - 1;
+    Grid->GoToRow(row, true);
+    Type("!");
+    Grid->MoveWindow(TRect::At(0, 0, 590, Grid->GetRect().Height() / 2));
+    EXPECT_EQ(Grid->GetTopRow(), row);
+    EXPECT_EQ(Grid->Text.GetRect().Top, 0);
+    EXPECT_EQ(Grid->Text.GetText(), "!");
+}
+
 TEST_F(GridTest, TheLookFollowsTheHostsVersion) {
     const struct {
         THostTraits Host;

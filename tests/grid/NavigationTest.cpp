@@ -61,6 +61,19 @@ TEST_F(GridTest, AMillionRowsCostNoMoreThanTheVisibleOnes) {
     EXPECT_LE(Grid->Reads, 2 * 8 * Grid->GetVisibleRows());
 }
 
+TEST_F(GridTest, AGridWithoutRowsGoesNowhere) {
+    Show(3, {.Style = Usual, .MaxRows = 3});
+    Enter("Down Down 'kept'");
+    Grid->SetRowCount(0);
+    Press("Up PgUp Ctrl+PgDown");
+    EXPECT_EQ(Grid->CurrentRow(), 2);
+    EXPECT_THAT(Grid->Log, IsEmpty());
+
+    Grid->SetRowCount(3);
+    Press("Tab");
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 2 11"));
+}
+
 TEST_F(GridTest, TheWheelMovesTheRowAndLeavesAClosedListAlone) {
     Show(100);
     Press("Tab");
