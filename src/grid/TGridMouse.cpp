@@ -24,13 +24,14 @@ void TGrid::MouseEvent(const TMouseEvent& event, Forward forward) {
     CallMouseHook(event);
 }
 
+// Below the last row of a bounded grid, a click goes to the last row.
 void TGrid::PressCell(const TMouseEvent& event, int row, Column& column, Forward forward) {
-    const bool inEditor = &column == ActiveColumn && row == CurrentRow();
-    if ((!inEditor && !ValidateEditor(ActiveColumn)) || (IsBounded() && row >= RowCount) ||
-        !GoToRow(row, false))
+    const int oldRow = CurrentRow();
+    const bool hadFocus = HasFocus();
+    const bool inEditor = &column == ActiveColumn && row == oldRow;
+    if ((!inEditor && !ValidateEditor(ActiveColumn)) || !GoToRow(row, false))
         return;
 
-    const bool editable = IsEditable(GetCellState(row, column.Id()));
     if (column.Activate()) {
         if (forward == Forward::Yes) {
             SwallowMouse = true;
@@ -39,10 +40,14 @@ void TGrid::PressCell(const TMouseEvent& event, int row, Column& column, Forward
         }
     } else {
         if (column.Editor.Type() == ControlType::CheckBox && !column.Control().HasStyle(Style::TabStop) &&
-            editable)
+            IsEditable(GetCellState(CurrentRow(), column.Id())))
             ToggleInPlace(column);
-        // The keyboard must not be left without a cell.
-        ActivateNearestColumn(column);
+        // On its own row the edit goes on where it was. Elsewhere the keyboard must not be left
+        // without a cell.
+        if (CurrentRow() != oldRow)
+            ActivateNearestColumn(column);
+        else if (!hadFocus)
+            ReactivateEditor();
     }
     if (IsReadOnly() && SelectionMode != TSelectionMode::CurrentRow)
         SelectRow(CurrentRow(), event.Keys);

@@ -52,6 +52,7 @@ private:
     // The column whose edge is being dragged
     Column* SizingColumn = nullptr;
     int DragX = 0;
+    bool EditorWasVisible = false;
 };
 
 // The row header: a number or a label for each visible row, and the current row's marker.

@@ -37,12 +37,21 @@ TGrid::Column* TGrid::Title::ColumnWithEdgeAt(int x) const {
     return nullptr;
 }
 
+// The editor keeps the focus while it is out of sight during the drag.
 void TGrid::Title::EvMouseButton(const TMouseEvent& event) {
-    if (event.Msg == TMouseMsg::LButtonUp && std::exchange(SizingColumn, nullptr))
+    if (event.Msg == TMouseMsg::LButtonUp && std::exchange(SizingColumn, nullptr)) {
+        Grid.CellArea->Invalidate();
+        if (std::exchange(EditorWasVisible, false) && Grid.ActiveColumn)
+            Grid.ActiveColumn->ShowControl();
         return;
-    if (event.Msg == TMouseMsg::LButtonDown) {
+    }
+    if (event.Msg == TMouseMsg::LButtonDown && !SizingColumn) {
         SizingColumn = ColumnWithEdgeAt(event.Point.X);
         DragX = event.Point.X;
+        const Column* active = Grid.ActiveColumn;
+        EditorWasVisible = SizingColumn && active && active->Control().IsVisible();
+        if (EditorWasVisible)
+            active->HideControl();
     }
     if (!SizingColumn)
         ForwardMouse(event, Forward::No);

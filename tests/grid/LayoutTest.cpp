@@ -2,6 +2,8 @@
 #include "grid/TGDialog.h"
 #include "platform/controls/TScrollBar.h"
 
+#include <QTest>
+
 namespace {
 
 bool ShowsScrollBar(const TGrid& grid, TOrientation orientation) {
@@ -45,7 +47,16 @@ TEST_F(GridTest, ANumberThatDoesNotFitIsNotShownInPart) {
 TEST_F(GridTest, DraggingATitlesEdgeResizesItsColumnUnderAnOpenEdit) {
     Show(3, {Usual | GS_RESIZECOLUMNS});
     Type("wide");
-    Drag(Part("Title"), {60, 5}, {260, 5});
+    QWidget& frame = *WidgetOf(Part("Title")).window();
+    const QPoint edge = WidgetOf(Part("Title")).mapTo(&frame, QPoint(60, 5));
+    const QPoint end = edge + QPoint(200, 0);
+    QTest::mousePress(frame.windowHandle(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(frame.windowHandle(), end);
+    Settle();
+    EXPECT_FALSE(Grid->Text.IsVisible());
+    QTest::mouseRelease(frame.windowHandle(), Qt::LeftButton, {}, end);
+    Settle();
+    EXPECT_TRUE(Grid->Text.IsVisible());
     EXPECT_EQ(Grid->GetColumnWidth(TextId), 261);
     EXPECT_EQ(Grid->Text.GetRect().Width(), 260);
     EXPECT_TRUE(ShowsScrollBar(*Grid, TOrientation::Horizontal));

@@ -74,6 +74,29 @@ TEST_F(GridTest, AGridWithoutRowsGoesNowhere) {
     EXPECT_THAT(Grid->Log, ElementsAre("changed 2 11"));
 }
 
+TEST_F(GridTest, AClickOnACellThatIsNeverEditedLeavesTheEditOnItsRowAlone) {
+    Show();
+    Grid->States[Cell(0, DoubleId)] = CellState::ReadOnly;
+    Grid->States[Cell(0, LongId)] = CellState::Blank;
+    Type("kept");
+    for (const int id : {StaticId, DoubleId, LongId}) {
+        ClickCell(0, id);
+        EXPECT_EQ(At(), Cell(0, TextId)) << id;
+    }
+    EXPECT_EQ(Grid->Text.GetText(), "kept");
+    EXPECT_THAT(Grid->Log, IsEmpty());
+
+    ClickCell(1, StaticId);
+    EXPECT_EQ(At(), Cell(1, DoubleId));
+}
+
+TEST_F(GridTest, AClickBelowTheLastRowOfABoundedGridGoesToTheLastRow) {
+    Show(3, {.Style = Usual, .MaxRows = 3});
+    ASSERT_GT(Grid->GetVisibleRows(), 4);
+    ClickCell(4, ShortId);
+    EXPECT_EQ(At(), Cell(2, ShortId));
+}
+
 TEST_F(GridTest, TheWheelMovesTheRowAndLeavesAClosedListAlone) {
     Show(100);
     Press("Tab");
