@@ -187,6 +187,27 @@ TEST_F(GridTest, AClickOnTheRowHeaderStoresTheEditAndTypingGoesOn) {
     EXPECT_EQ(Grid->Text.GetText(), "one!");
 }
 
+TEST_F(GridTest, AnAmountShowsItsDecimalsOnceItIsLeft) {
+    const struct {
+        const char* Keys;
+        bool BlankZero;
+        const char* Shown;
+    } cases[] = {{"'5'", false, "5.00"},
+                 {"'12.345'", false, "12.35"},
+                 {"'.5'", false, "0.50"},
+                 {"Backspace", false, "0.00"},
+                 {"Backspace", true, ""}};
+    Show(std::size(cases));
+    Press("Tab Tab");
+    for (const auto& [keys, blankZero, shown] : cases) {
+        Grid->Double.SetBlankZero(blankZero);
+        Enter(std::string(keys) + " Tab");
+        EXPECT_EQ(Grid->Double.GetText(), shown) << keys;
+        Press("Down Shift+Tab");
+    }
+    ShowZerosAsNumbers();
+}
+
 TEST_F(GridTest, ZeroIsBlankUntilThatIsSwitchedOff) {
     Show();
     for (const bool blank : {true, false}) {
