@@ -10,6 +10,16 @@ constexpr TSize BoxSize{14, 13};
 constexpr int RaisedTitleGap = 4;
 constexpr int FlatTitleGap = 5;
 
+// Where the focus is, as the host marks it: every other pixel of a frame.
+void DrawFocusFrame(TDC& dc, const TRect& frame, TColor color) {
+    for (int x = frame.Left; x < frame.Right; x += 2)
+        for (const int y : {frame.Top, frame.Bottom - 1})
+            dc.FillRect(TRect::At(x, y, 1, 1), color);
+    for (int y = frame.Top + 2; y < frame.Bottom - 1; y += 2)
+        for (const int x : {frame.Left, frame.Right - 1})
+            dc.FillRect(TRect::At(x, y, 1, 1), color);
+}
+
 } // namespace
 
 void TGCheckBox::Create() {
@@ -23,11 +33,14 @@ void TGCheckBox::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAli
     DrawBox(dc, cell, ValueAs<TCheckState>(value), align, StateOf(RowOf(cell)));
 }
 
+// In the colours that its grid gives it, as every live editor is.
 void TGCheckBox::Paint(TDC& dc, const TRect&) {
-    dc.FillRect(GetClientRect(), SysColor::Window);
-    dc.FrameRect(GetClientRect(), SysColor::Highlight);
-    dc.SetTextColor(GetTextColor());
+    const TControlColors colors = GetParent()->EvCtlColor(*this, GetControlType()).value_or(CtlColor());
+    const TColor text = colors.Text.value_or(GetTextColor());
+    dc.FillRect(GetClientRect(), colors.Background);
+    dc.SetTextColor(text);
     DrawBox(dc, GetClientRect(), GetCheck(), ColumnAlign, CellState::Normal);
+    DrawFocusFrame(dc, GetClientRect().Inflated(-1, -1), text);
 }
 
 void TGCheckBox::DrawBox(TDC& dc, const TRect& cell, TCheckState check, TAlign align, CellState state) const {

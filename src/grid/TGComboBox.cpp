@@ -8,13 +8,22 @@ namespace {
 
 constexpr int ButtonWidth = 2 * DialogBaseUnits.Width + 1;
 constexpr TSize ArrowSize{7, 4};
-constexpr int TextInset = 3;
+constexpr TSize TextInset{3, 2};
 
-void DrawArrowButton(TDC& dc, const TRect& button) {
+// Framed in the text colour, raised, and with a second line of shadow. The arrow is centred on the
+// box's own height, whatever the button loses to the 3-D look.
+void DrawArrowButton(TDC& dc, const TRect& button, int boxHeight) {
     dc.FillRect(button, SysColor::BtnFace);
-    dc.FrameRect(button, SysColor::BtnShadow);
-    Draw3dFrame(dc, button.Inflated(-1, -1), 1, SysColor::BtnHighlight, SysColor::BtnFace);
-    dc.DrawImage(Img::ComboArrow, button.Centered(ArrowSize));
+    dc.FrameRect(button, SysColor::BtnText);
+    Draw3dFrame(dc, button.Left + 1, button.Top + 1, button.Right - 2, button.Bottom - 2, 1,
+                SysColor::BtnHighlight, SysColor::BtnShadow);
+    dc.SelectPen({SysColor::BtnShadow});
+    dc.Polyline({{button.Left + 2, button.Bottom - 3},
+                 {button.Right - 3, button.Bottom - 3},
+                 {button.Right - 3, button.Top + 2}});
+    const TPoint arrow{button.Left + (button.Width() - ArrowSize.Width) / 2,
+                       button.Top + (boxHeight - ArrowSize.Height) / 2 - HasThreeDLook()};
+    dc.DrawImage(Img::ComboArrow, TRect::At(arrow, ArrowSize));
 }
 
 } // namespace
@@ -99,7 +108,7 @@ void TGComboBox::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAli
     if (state == CellState::Normal)
         DrawClosedBox(dc, cell, ValueAs<std::string>(value), colors);
     else
-        dc.DrawText(ValueAs<std::string>(value), cell.Inflated(-TextInset, 0), {.VCenter = true});
+        dc.DrawText(ValueAs<std::string>(value), cell.Inflated(-TextInset.Width, 0), {.VCenter = true});
 }
 
 void TGComboBox::Paint(TDC& dc, const TRect&) {
@@ -107,15 +116,20 @@ void TGComboBox::Paint(TDC& dc, const TRect&) {
     DrawClosedBox(dc, GetClientRect(), GetText(), {SysColor::HighlightText, SysColor::Highlight});
 }
 
-void TGComboBox::DrawClosedBox(TDC& dc, const TRect& box, const std::string& text,
-                               const TControlColors& colors) const {
-    const TRect button{std::max(box.Left, box.Right - ButtonWidth), box.Top, box.Right, box.Bottom};
+// In a taller row the box keeps its own height at the top. A style with an edit field leaves a gap
+// before the button.
+void TGComboBox::DrawClosedBox(TDC& dc, const TRect& cell, const std::string& text,
+                               const TControlColors& colors) {
+    const int height = CellHeight();
+    const TRect box{cell.Left, cell.Top, cell.Right, cell.Top + std::min(cell.Height(), height)};
+    const TRect button{std::max(box.Left, box.Right - ButtonWidth), box.Top, box.Right,
+                       box.Bottom - HasThreeDLook()};
     const int gap = HasStyle(Style::DropDownList) ? 0 : DialogBaseUnits.Width;
-    const TRect area{box.Left, box.Top, button.Left - gap, box.Bottom};
-    dc.FillRect(area.Inflated(-1, -1), colors.Background);
+    const TRect area{box.Left, box.Top, button.Left + 1 - gap, box.Bottom};
+    dc.FillRect(area, colors.Background);
+    DrawArrowButton(dc, button, height);
     dc.SetTextColor(*colors.Text);
-    dc.DrawText(text, {area.Left + TextInset, area.Top, area.Right - 1, area.Bottom}, {.VCenter = true});
-    DrawArrowButton(dc, button);
+    dc.DrawText(text, area.Inflated(-TextInset.Width, -TextInset.Height), {.VCenter = true});
 }
 
 int TGComboBox::MeasureItem() {

@@ -47,8 +47,7 @@ protected:
     virtual std::string PrepareListItem(TDrawItem& item);
 
 private:
-    void DrawClosedBox(TDC& dc, const TRect& box, const std::string& text,
-                       const TControlColors& colors) const;
+    void DrawClosedBox(TDC& dc, const TRect& cell, const std::string& text, const TControlColors& colors);
 
     int SavedIndex = -1;
     std::string SavedText;

@@ -11,8 +11,10 @@ void TGEdit::SetText(const std::string& text) {
     TEdit::SetText(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
+// A text that is too long ends at the last word that fits.
 void TGEdit::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
     PrepareCell(dc, cell, InactiveColors());
-    dc.DrawText(ValueAs<std::string>(value), GetFormatRect(cell.Size()).Offset(cell.Left, cell.Top),
-                {.Align = align, .WordBreak = HasStyle(Style::Multiline)});
+    const auto text = ValueAs<std::string>(value);
+    const TRect place = GetFormatRect(cell.Size()).Offset(cell.Left, cell.Top);
+    dc.DrawText(text, place, {.Align = align, .WordBreak = dc.GetTextWidth(text) > place.Width()});
 }

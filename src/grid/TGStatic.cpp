@@ -1,12 +1,8 @@
 #include "grid/TGStatic.h"
 
-// A text of one line is level with those of the other columns.
+// From the top, as a static text lies in its window. Only a left-aligned static wraps its lines.
 void TGStatic::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
     PrepareCell(dc, cell, CtlColor());
-
-    const auto text = ValueAs<std::string>(value);
-    const TRect inside = cell.Inflated(-2, -1);
-    const bool wraps =
-        !HasStyle(Style::AlignCenter | Style::AlignRight) && dc.GetTextWidth(text) > inside.Width();
-    dc.DrawText(text, inside, {.Align = align, .VCenter = !wraps, .WordBreak = wraps});
+    dc.DrawText(ValueAs<std::string>(value), cell.Inflated(-1, -1),
+                {.Align = align, .WordBreak = !HasStyle(Style::AlignCenter | Style::AlignRight)});
 }

@@ -125,6 +125,43 @@ TEST_F(GridTest, WhenFewerRowsFitTheCurrentRowComesBackInTheTopBand) {
     EXPECT_EQ(Grid->Text.GetText(), "!");
 }
 
+TEST_F(GridTest, AClosedListKeepsItsOwnHeightAtTheTopOfATallerRow) {
+    Show();
+    Grid->SetRowHeight(40);
+    const QImage cell = PictureOf(Part("Client"), CellRect(1, ComboId));
+    const int height = Grid->Combo.CellHeight();
+    const int button = cell.width() - 2 * DialogBaseUnits.Width - 1;
+    const struct {
+        QPoint At;
+        TColor Color;
+    } pixels[] = {{{button, height / 2}, SysColor::BtnText},
+                  {{button + 1, height / 2}, SysColor::BtnHighlight},
+                  {{cell.width() - 1, height / 2}, SysColor::BtnText},
+                  {{cell.width() - 2, height / 2}, SysColor::BtnShadow},
+                  {{cell.width() - 3, height / 2}, SysColor::BtnShadow},
+                  {{cell.width() - 4, height / 2}, SysColor::BtnFace},
+                  // The 3-D look takes the button's last line.
+                  {{button + 4, height - 2}, SysColor::BtnText},
+                  {{button + 4, height - 1}, SysColor::BtnFace},
+                  {{button + 4, cell.height() - 2}, SysColor::BtnFace},
+                  {{1, cell.height() - 2}, SysColor::BtnFace}};
+    for (const auto& [at, color] : pixels)
+        EXPECT_EQ(cell.pixelColor(at), ToQt(color)) << at.x() << "," << at.y();
+}
+
+TEST_F(GridTest, AStaticTextHangsFromTheTopAndAnEditsTextEndsAtAWord) {
+    Show();
+    Grid->SetRowHeight(40);
+    const int middle = CellRect(1, StaticId).Height() / 2;
+    EXPECT_LT(InkOf(PictureOf(Part("Client"), CellRect(1, StaticId))).bottom(), middle);
+    EXPECT_GT(InkOf(PictureOf(Part("Client"), CellRect(1, TextId))).bottom(), middle);
+
+    Grid->Cells[Cell(1, TextId)] = "Taxi airportlounges"s;
+    Grid->Cells[Cell(2, TextId)] = "Taxi"s;
+    Grid->RedrawVisibleRows();
+    EXPECT_EQ(PictureOf(Part("Client"), CellRect(1, TextId)), PictureOf(Part("Client"), CellRect(2, TextId)));
+}
+
 TEST_F(GridTest, TheLookFollowsTheHostsVersion) {
     const struct {
         THostTraits Host;
@@ -141,6 +178,9 @@ TEST_F(GridTest, TheLookFollowsTheHostsVersion) {
             EnableCtl3d();
         Show();
         EXPECT_EQ(PictureOf(Part("Client"), CellRect(1, TextId)).pixelColor(0, 0), ToQt(background));
+        ClickCell(1, CheckId);
+        EXPECT_EQ(PictureOf(Grid->Check, Grid->Check.GetClientRect()).pixelColor(0, 0),
+                  ToQt(ctl3d || host.MinorVersion == 95 ? SysColor::BtnFace : SysColor::Window));
 
         TGDialog dialog(GetMainWindow(), Dlg::About);
         TGStatic own(dialog, Ctl::About::Notice);
