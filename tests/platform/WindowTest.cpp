@@ -1,4 +1,5 @@
 #include "platform/controls/TEdit.h"
+#include "platform/window/Desktop.h"
 #include "support/Fixtures.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ protected:
     WindowTest() { InitInstance(); }
 
     TEdit& ShowEdit(int textLength, bool multiline = false) {
+        Client.CloseChildren();
+        Settle();
         Edit.emplace(nullptr, 1, "", TRect{}, textLength, multiline);
         Client.AddChild(std::make_unique<TMDIChild>(Client, "", *Edit), true);
         Settle();
@@ -20,16 +23,21 @@ protected:
     std::optional<TEdit> Edit;
 };
 
+// A character that is refused beeps; a paste that is cut to fit does not.
 TEST_F(WindowTest, AnEditTakesOnlyWhatAFileCanHold) {
-    const TEdit& edit = ShowEdit(6);
-    Type("é日€");
-    QApplication::clipboard()->setText("a日");
-    Press("Ctrl+V");
-    EXPECT_EQ(edit.GetText(), "é€");
+    for (const bool multiline : {false, true}) {
+        const TEdit& edit = ShowEdit(6, multiline);
+        const int beeps = MessageBeepCount();
+        Type("é日€");
+        QApplication::clipboard()->setText("a日");
+        Press("Ctrl+V");
+        EXPECT_EQ(edit.GetText(), "é€");
 
-    QApplication::clipboard()->setText("abcdef");
-    Enter("Shift+Ins 'x'");
-    EXPECT_EQ(edit.GetText(), "é€abc");
+        QApplication::clipboard()->setText("abcdef");
+        Enter("Shift+Ins 'x'");
+        EXPECT_EQ(edit.GetText(), "é€abc");
+        EXPECT_EQ(MessageBeepCount(), beeps + 3) << multiline;
+    }
 }
 
 TEST_F(WindowTest, ALineBreakCountsAsTwoCharacters) {

@@ -143,16 +143,21 @@ protected:
     void insertFromMimeData(const QMimeData* source) override { Insert(source->text().remove('\r')); }
 
 private:
+    // As in a line, what is cut to fit goes in quietly, and what is refused whole beeps.
     void Insert(QString text) {
-        if (isReadOnly() || RefusedCount(text) > text.count('\n'))
+        if (isReadOnly() || text.isEmpty())
             return;
         const QString replaced = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
         const int room = TextLength - 1 - StoredLength(toPlainText()) + StoredLength(replaced);
+        if (RefusedCount(text) > text.count('\n'))
+            text.clear();
         if (TextLength > 0)
             text.truncate(room);
         while (TextLength > 0 && !text.isEmpty() && StoredLength(text) > room)
             text.chop(1);
-        if (!text.isEmpty())
+        if (text.isEmpty())
+            MessageBeep();
+        else
             insertPlainText(text);
     }
 
