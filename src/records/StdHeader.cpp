@@ -23,12 +23,12 @@ template <class Archive> void Fields(Archive& file, TStdHeader& header) {
 
 } // namespace
 
-bool CheckStdHeader(TFile& file, std::string_view type) {
+bool CheckStdHeader(TFile& file, std::string_view type, EmptyFile empty) {
     TStdHeader expected{.FileType = std::string(type)};
     expected.FileType.resize(TypeWidth);
     const std::int64_t length = file.Length();
     if (length <= 0)
-        return length == 0 && WriteRecord(file, 0, expected);
+        return length == 0 && empty == EmptyFile::GetsHeader && WriteRecord(file, 0, expected);
 
     TStdHeader stored;
     return ReadRecord(file, 0, stored) && stored.Version <= expected.Version &&

@@ -11,5 +11,8 @@ constexpr const char* Report = "xr";
 
 constexpr int StdHeaderSize = 10;
 
-// Writes the header into an empty file, and checks it in any other.
-bool CheckStdHeader(TFile& file, std::string_view type);
+// Whoever makes a file gives it its header; whoever only opens one never writes.
+enum class EmptyFile { GetsHeader, IsRefused };
+
+// Checks the header of a file that has one.
+bool CheckStdHeader(TFile& file, std::string_view type, EmptyFile empty = EmptyFile::GetsHeader);

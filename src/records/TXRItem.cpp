@@ -59,7 +59,8 @@ bool TXRItem::Write(const std::string& path) {
 
 bool TXRItem::OpenFile(TFile& file, const std::string& path) {
     return Checked(file.Open(path, TFile::Mode::Update), file, Str::OpeningReport) &&
-           Checked(CheckStdHeader(file, FileType::Report), file, Str::InvalidReportHeader);
+           Checked(CheckStdHeader(file, FileType::Report, EmptyFile::IsRefused), file,
+                   Str::InvalidReportHeader);
 }
 
 bool TXRItem::ReadHeader(XRHeader& header, const std::string& path) {

@@ -38,6 +38,7 @@ struct TXRItem {
     void Repair();
     bool Write(const std::string& path);
 
+    // An empty file is refused and left as it is: only making a report writes its header.
     static bool OpenFile(TFile& file, const std::string& path);
     static bool ReadHeader(XRHeader& header, const std::string& path);
     static bool WriteHeader(const XRHeader& header, const std::string& path);

@@ -48,7 +48,7 @@ TEST_F(FileMenuTest, AFileThatIsNoReportGivesItsMessageAndNoWindow) {
     impossible.EndingDay = 31;
     const std::string good = ReadFile(Home.AddReport({}));
     const std::pair<std::string, const char*> cases[] = {
-        {"", "reading XRHeader."},
+        {"", "Invalid Expense Header"},
         {good.substr(0, 700), "reading XRUInfo."},
         {"Dear Sir or Madam", "Invalid Expense Header"},
         {ReadFile(Home.AddReport({}, impossible)), "Invalid Date in Expense Report File"}};
@@ -57,6 +57,7 @@ TEST_F(FileMenuTest, AFileThatIsNoReportGivesItsMessageAndNoWindow) {
         Home.Write("bad.xr", bytes);
         EXPECT_EQ(Open(Home.Path("bad.xr")), nullptr);
         EXPECT_THAT(Messages(), ElementsAre(message));
+        EXPECT_EQ(Home.Read("bad.xr"), bytes);
     }
 }
 
