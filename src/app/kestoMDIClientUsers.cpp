@@ -105,6 +105,8 @@ void kestoMDIClient::CmSelectUser(int command) {
     }
     if (!CloseReports())
         return;
+    // The file may have come, or changed, since the table was filled.
+    ReadUserInfo(*chosen);
     std::rotate(App.UserTable.begin(), chosen, chosen + 1);
     QueueStep(XRM_USERLIST);
 }

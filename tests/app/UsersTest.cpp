@@ -85,6 +85,20 @@ TEST_F(UsersTest, UsersAreKeptInTheOrderOfUse) {
     EXPECT_THAT(UserItems(), ElementsAre("&1 Diana (DI)", "&2 Ann Lee (ANN)", "&3 n/a (CY)"));
 }
 
+TEST_F(UsersTest, AUserIsReadAgainWhenChosen) {
+    Home.AddUser("User2=" + Home.Path("bob") + "\n");
+    Start();
+    EXPECT_THAT(UserItems(), ElementsAre("&1 Ann Lee (ANN)", "&2 n/a (BOB)"));
+    Home.Write("bob/kesto.xru", "[KESTO]\nName=Bob Ray\nCompany=Acme\n");
+    Press("Alt+F 2");
+    EXPECT_THAT(UserItems(), ElementsAre("&1 Bob Ray (BOB)", "&2 Ann Lee (ANN)"));
+
+    OnDialog("Return");
+    Press("F9");
+    EXPECT_THAT(Home.Read("bob/kesto.xru"),
+                testing::AllOf(HasSubstr("Name=Bob Ray"), HasSubstr("Company=Acme")));
+}
+
 TEST_F(UsersTest, ADirectoryIsTakenOnlyWhileItsUserIsInTheTable) {
     Start();
     OnDialog("'ANN' Return");
