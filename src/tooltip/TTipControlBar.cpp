@@ -21,12 +21,9 @@ void TTipControlBar::SetupWindow() {
     ToolBoxFrame->Create();
 }
 
-// On a bar that cannot float, a quick second click is just another click.
-void TTipControlBar::EvLButtonDblClk(const TMouseEvent& event) {
-    if (ToolBoxFrame)
-        SetFloating(true);
-    else
-        EvLButtonDown(event);
+// The second press of a double click is no press of a button, so its command runs only once.
+void TTipControlBar::EvLButtonDblClk(const TMouseEvent&) {
+    SetFloating(true);
 }
 
 void TTipControlBar::SetFloating(bool floating) {

@@ -154,8 +154,12 @@ TEST_F(ProgramTest, TheToolBarActsOnTheCellBeingEdited) {
     Press("Tab");
     Click(App->ControlBar, button(Cmd::EditPaste));
     DoubleClick(App->ControlBar, button(Cmd::DuplicateItem));
-    EXPECT_THAT(Each(StoredItems(path), &TXRItem::TimePlace), ElementsAre("Hotel", "Hotel", "Hotel"));
+    EXPECT_THAT(Each(StoredItems(path), &TXRItem::TimePlace), ElementsAre("Hotel", "Hotel"));
     EXPECT_EQ(StoredItems(path)[0].Description, "");
+
+    DoubleClick(App->ControlBar, button(Cmd::AddItem));
+    EXPECT_EQ(StoredItems(path).size(), 3);
+    EXPECT_FALSE(App->ControlBar.IsFloating());
 }
 
 } // namespace
