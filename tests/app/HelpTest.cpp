@@ -50,6 +50,14 @@ TEST_F(HelpTest, EveryRouteOpensItsTopicAndRunsNoCommand) {
     EXPECT_EQ(App->MdiClient.Reports().size(), 1);
 }
 
+TEST_F(HelpTest, TheKeyOfADisabledCommandSendsNothingForHelpModeToCatch) {
+    Start();
+    Press("Shift+F1 Ctrl+P");
+    EXPECT_EQ(Topic(), "none");
+    Press("Ctrl+O");
+    EXPECT_EQ(Topic(), "open-close.md");
+}
+
 TEST_F(HelpTest, EveryDialogHasItsTopic) {
     StartWith({});
     const std::pair<const char*, const char*> dialogs[] = {

@@ -67,11 +67,12 @@ TCommandEnabler TFrameWindow::QueryUserCommand(int id) {
     return MainFrame().GetCommandTarget().QueryCommand(id);
 }
 
+// A disabled command is not sent at all, so not even help mode sees it.
 bool TFrameWindow::ExecuteCommand(int id) {
-    if (FilterMessage(MainFrame(), {.What = TMessage::Kind::Command, .Command = id}))
-        return true;
     if (!QueryUserCommand(id).Enabled)
         return false;
+    if (FilterMessage(MainFrame(), {.What = TMessage::Kind::Command, .Command = id}))
+        return true;
     MainFrame().GetCommandTarget().SendCommand(id);
     return true;
 }
