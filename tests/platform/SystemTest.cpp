@@ -45,6 +45,8 @@ TEST(Path, FindsANameInAnotherCaseAndWithEitherSeparator) {
     EXPECT_EQ(HostPath(home.Path("xrdata\\19960305.xr")), home.Path("XRDATA/19960305.XR"));
     EXPECT_EQ(HostPath(home.Path("xrdata\\New.xr")), home.Path("XRDATA/New.xr"));
     EXPECT_EQ(JoinPath("c:\\data", "a"), "c:\\data\\a");
+    EXPECT_TRUE(FileExists(home.Path("xrdata\\19960305.xr")));
+    EXPECT_FALSE(FileExists(home.Path("xrdata")));
 }
 
 TEST(StagedFile, NeverTakesAnothersPlaceUnasked) {

@@ -79,8 +79,10 @@ std::optional<std::string> SpellingOnDisk(std::string_view directory, std::strin
     return FindName(HostPath(directory), name);
 }
 
+// A directory cannot be opened as a file, so it does not count.
 bool FileExists(std::string_view path) {
-    return access(HostPath(path).c_str(), F_OK) == 0;
+    struct stat status {};
+    return stat(HostPath(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 // A file whose mode lets nobody write is read-only, as an old disk's read-only mark becomes on copying.
