@@ -34,6 +34,7 @@ kestoApp::kestoApp()
                  TModeIndicator::Overtype},
                 GadgetWindowFont(BarFontPoints)) {
     ProgramDir = ProgramDirectory();
+    ExeName = ExecutableName();
     IniPath = JoinPath(ProgramDir, Name + ".ini");
     ReadSettings();
     if (Enable3d && HostTraits().Has3dLibrary)

@@ -50,7 +50,11 @@ private:
     void CmSelectUser(int command);
     std::optional<TUserEntry> AskForNewUser() const;
 
-    template <class Dialog> void Maintain(Dialog&& dialog, void (XRGrid::*refresh)());
+    // For one child window after a maintenance dialog; a window that shows no report is left alone.
+    static void RefreshCategoryTexts(TWindow& child);
+    static void RefreshVendorTexts(TWindow& child);
+    static void RefreshChargeToTexts(TWindow& child);
+    template <class Dialog> void Maintain(Dialog&& dialog, void (*refresh)(TWindow&));
     void CmCategories();
     void CmVendor();
     void CmChargeTo();

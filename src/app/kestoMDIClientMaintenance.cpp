@@ -1,5 +1,6 @@
 // The Maintenance menu.
 #include "app/kestoApp.h"
+#include "app/kestoMDIChild.h"
 #include "records/Messages.h"
 #include "report/CatSelect.h"
 #include "report/ReconcileExpenses.h"
@@ -12,30 +13,50 @@ SortCode SortCodeOf(int command) {
     return SortCodeAt(command - Cmd::SortByDate);
 }
 
+XRGrid* GridOf(TWindow& child) {
+    auto* report = dynamic_cast<kestoMDIChild*>(&child);
+    return report && report->Report ? &report->Report->Grid : nullptr;
+}
+
 } // namespace
 
+void kestoMDIClient::RefreshCategoryTexts(TWindow& child) {
+    if (XRGrid* grid = GridOf(child))
+        grid->RefreshCategories();
+}
+
+void kestoMDIClient::RefreshVendorTexts(TWindow& child) {
+    if (XRGrid* grid = GridOf(child))
+        grid->RefreshVendors();
+}
+
+void kestoMDIClient::RefreshChargeToTexts(TWindow& child) {
+    if (XRGrid* grid = GridOf(child))
+        grid->RefreshChargeTos();
+}
+
 // A choice in a report's list is an index into the application's, so none may be pending while that changes.
-template <class Dialog> void kestoMDIClient::Maintain(Dialog&& dialog, void (XRGrid::*refresh)()) {
+template <class Dialog> void kestoMDIClient::Maintain(Dialog&& dialog, void (*refresh)(TWindow&)) {
     if (!std::ranges::all_of(Reports(), [](kestoWindow* report) { return report->Grid.CommitPendingEdit(); }))
         return;
     dialog.Execute();
     if (dialog.HasChanged())
-        for (kestoWindow* report : Reports())
-            (report->Grid.*refresh)();
+        for (TMDIChild* child : GetMDIChildren())
+            refresh(*child);
 }
 
 void kestoMDIClient::CmCategories() {
-    Maintain(CatSelect(App.GetMainWindow()), &XRGrid::RefreshCategories);
+    Maintain(CatSelect(App.GetMainWindow()), &RefreshCategoryTexts);
 }
 
 void kestoMDIClient::CmVendor() {
     Maintain(SupSelect(App.GetMainWindow(), App.VendorList, TXRSupport::Vendor, "Vendor"),
-             &XRGrid::RefreshVendors);
+             &RefreshVendorTexts);
 }
 
 void kestoMDIClient::CmChargeTo() {
     Maintain(SupSelect(App.GetMainWindow(), App.ChargeToList, TXRSupport::ChargeTo, "Charge To"),
-             &XRGrid::RefreshChargeTos);
+             &RefreshChargeToTexts);
 }
 
 void kestoMDIClient::CmReportHeaders() {

@@ -27,6 +27,8 @@ public:
     virtual void PrintSummary(kestoWindow& report) = 0;
 
     std::string ProgramDir;
+    // The executable's own file name
+    std::string ExeName;
     std::string IniPath;
 
     std::string PrintFont;

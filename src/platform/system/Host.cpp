@@ -14,12 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path ExecutablePath() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error);
+}
+
 fs::path ChooseProgramDirectory() {
     if (const char* home = std::getenv("KESTO_HOME"); home && *home)
         return HostPath(home);
-    std::error_code error;
-    fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path();
-    if (!error && FileExists((beside / "KESTO.ini").string()))
+    const fs::path beside = ExecutablePath().parent_path();
+    if (!beside.empty() && FileExists((beside / "KESTO.ini").string()))
         return beside;
     return fs::path(FromQt(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))) / "kesto";
 }
@@ -69,6 +73,10 @@ std::string ProgramDirectory() {
     if (std::getenv("KESTO_HOME"))
         setenv("KESTO_HOME", directory.c_str(), true);
     return directory;
+}
+
+std::string ExecutableName() {
+    return ExecutablePath().filename();
 }
 
 std::string WinIniPath() {

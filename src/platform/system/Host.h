@@ -20,6 +20,8 @@ THostTraits& HostTraits();
 // KESTO_HOME; else the executable's directory when it holds KESTO.ini; else kesto under the XDG data
 // directory. It is made when it is missing.
 std::string ProgramDirectory();
+// The executable's own file name, without its directory.
+std::string ExecutableName();
 std::string WinIniPath();
 
 // The host's locale, overlaid key by key by a WIN.INI in the program directory.
