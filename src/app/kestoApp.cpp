@@ -60,9 +60,9 @@ void kestoApp::InitMainWindow() {
 
     auto frame = std::make_unique<TDecoratedMDIFrame>(Name, MdiClient);
     const TRect screen = ScreenRect();
-    frame->MoveWindow(TRect::At({screen.Left + (screen.Width() - FrameSize.Width) / 2,
-                                 screen.Top + (screen.Height() - FrameSize.Height) / 2},
-                                FrameSize));
+    frame->MoveFrame(TRect::At({screen.Left + (screen.Width() - FrameSize.Width) / 2,
+                                screen.Top + (screen.Height() - FrameSize.Height) / 2},
+                               FrameSize));
     frame->KeyboardHandling = true;
     frame->SetIcon(Img::ProgramIcon);
     frame->SetAccelerators(Menu::Main);

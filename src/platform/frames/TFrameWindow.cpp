@@ -12,6 +12,24 @@ TFrameWindow& MainFrame() {
     return static_cast<TFrameWindow&>(*TApplication::Get().GetMainWindow());
 }
 
+// The window manager's frame is known only after the window has shown, and it moves the client.
+class TFrameWatch : public QObject {
+public:
+    TFrameWatch(QWidget& widget, std::function<void()> fit) : QObject(&widget), Fit(std::move(fit)) {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+            CatchingErrors(Fit);
+        return false;
+    }
+
+private:
+    std::function<void()> Fit;
+};
+
 } // namespace
 
 TMenu TMenuDescr::MergedWith(const TMenuDescr& child) const {
@@ -40,6 +58,12 @@ void TFrameWindow::SetAccelerators(int tableId) {
 }
 
 void TFrameWindow::SetupWindow() {
+    // The window is gone before its widget.
+    if (QWidget& widget = WidgetOf(*this); IsTopLevel())
+        new TFrameWatch(widget, [this, &widget] {
+            if (WindowOwning(&widget) == this)
+                FitFrame();
+        });
     if (Icon)
         WidgetOf(*this).setWindowIcon(LoadIcon(*Icon));
     if (Icon && IsMainWindow())
@@ -55,6 +79,32 @@ void TFrameWindow::ShowAs(TShowCommand command) {
     else if (command != TShowCommand::Normal)
         WidgetOf(*this).showMinimized();
     Show();
+}
+
+void TFrameWindow::MoveFrame(const TRect& whole) {
+    WholeRect = whole;
+    FitFrame();
+}
+
+// Until the frame is there, the whole window is taken for the client. Once the user has moved the
+// window or changed its state, it is left where it is.
+void TFrameWindow::FitFrame() {
+    if (!WholeRect)
+        return;
+    if (!IsWindow()) {
+        MoveWindow(*WholeRect);
+        return;
+    }
+    const QWidget& widget = WidgetOf(*this);
+    const TRect whole = *WholeRect;
+    const QSize margins = widget.frameGeometry().size() - widget.size();
+    const bool framed = margins.width() > 0 || margins.height() > 0;
+    const bool elsewhere = FromQt(widget.frameGeometry().topLeft()) != whole.TopLeft();
+    if (framed || elsewhere || widget.windowState() != Qt::WindowNoState)
+        WholeRect.reset();
+    if (!elsewhere && widget.windowState() == Qt::WindowNoState)
+        MoveWindow(
+            TRect::At(whole.TopLeft(), {whole.Width() - margins.width(), whole.Height() - margins.height()}));
 }
 
 TWindow& TFrameWindow::GetCommandTarget() {

@@ -25,6 +25,9 @@ public:
     virtual void SetMenuDescr(TMenuDescr menu) { MenuDescr = std::move(menu); }
     const TMenuDescr& GetMenuDescr() const { return MenuDescr; }
     void ShowAs(TShowCommand command);
+    // The whole window, with the title bar and the borders that the window manager puts around it
+    // once it shows.
+    void MoveFrame(const TRect& whole);
 
     // Where commands start: the window that has the focus or had it last.
     virtual TWindow& GetCommandTarget();
@@ -46,9 +49,11 @@ protected:
 
 private:
     bool IsMainWindow() const { return TApplication::Get().GetMainWindow() == this; }
+    void FitFrame();
 
     TWindow& Client;
     TMenuDescr MenuDescr;
     std::vector<TAccelerator> Accelerators;
     std::optional<int> Icon;
+    std::optional<TRect> WholeRect;
 };
