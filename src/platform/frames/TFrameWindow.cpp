@@ -86,8 +86,8 @@ void TFrameWindow::MoveFrame(const TRect& whole) {
     FitFrame();
 }
 
-// Until the frame is there, the whole window is taken for the client. Once the user has moved the
-// window or changed its state, it is left where it is.
+// Until the frame is there, the whole window is taken for the client. Once anybody else has moved
+// or sized the window, it is left as it is.
 void TFrameWindow::FitFrame() {
     if (!WholeRect)
         return;
@@ -97,14 +97,15 @@ void TFrameWindow::FitFrame() {
     }
     const QWidget& widget = WidgetOf(*this);
     const TRect whole = *WholeRect;
-    const QSize margins = widget.frameGeometry().size() - widget.size();
-    const bool framed = margins.width() > 0 || margins.height() > 0;
-    const bool elsewhere = FromQt(widget.frameGeometry().topLeft()) != whole.TopLeft();
-    if (framed || elsewhere || widget.windowState() != Qt::WindowNoState)
+    const TRect frame = FromQt(widget.frameGeometry());
+    const TSize margins{frame.Width() - widget.width(), frame.Height() - widget.height()};
+    const bool framed = margins != TSize{};
+    const bool plain = widget.windowState() == Qt::WindowNoState;
+    if (framed || frame != whole || !plain)
         WholeRect.reset();
-    if (!elsewhere && widget.windowState() == Qt::WindowNoState)
+    if (framed && plain)
         MoveWindow(
-            TRect::At(whole.TopLeft(), {whole.Width() - margins.width(), whole.Height() - margins.height()}));
+            TRect::At(frame.TopLeft(), {whole.Width() - margins.Width, whole.Height() - margins.Height}));
 }
 
 TWindow& TFrameWindow::GetCommandTarget() {
