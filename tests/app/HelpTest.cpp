@@ -1,6 +1,9 @@
+#include "platform/window/Desktop.h"
 #include "support/Fixtures.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <regex>
@@ -73,6 +76,29 @@ TEST_F(HelpTest, EveryDialogHasItsTopic) {
             Press("Esc");
         });
         Press(keys);
+    }
+}
+
+TEST_F(HelpTest, HelpOpensBesideTheWindowThatItExplains) {
+    Start();
+    const TRect screen = ScreenRect();
+    for (const TRect& main : {TRect::At(0, 0, 300, 300), TRect::At(400, 60, 400, 300)}) {
+        App->GetMainWindow()->MoveWindow(main);
+        const TRect frame = App->GetMainWindow()->GetScreenRect();
+        Press("F1");
+        ASSERT_NE(HelpWindow(), nullptr);
+        const TRect help = FromQt(HelpWindow()->frameGeometry());
+        EXPECT_TRUE(help.Left == frame.Right || help.Right == frame.Left);
+        EXPECT_EQ(help.Top, frame.Top);
+        EXPECT_GE(help.Left, screen.Left);
+        EXPECT_LE(help.Right, screen.Right);
+
+        for (QPushButton* button : HelpWindow()->findChildren<QPushButton*>())
+            if (button->text() == "&Search")
+                QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(HelpWindow()->width(), 620);
+        EXPECT_LE(FromQt(HelpWindow()->frameGeometry()).Right, screen.Right);
+        Topic();
     }
 }
 

@@ -66,4 +66,16 @@ TEST_F(WindowTest, AnExceptionAsksWhetherToResume) {
     }
 }
 
+TEST(Desktop, AWindowGoesBesideAnotherWhereTheScreenHasRoom) {
+    constexpr TRect screen{0, 0, 1280, 1024};
+    constexpr TSize size{620, 520};
+    const std::pair<TRect, TRect> cases[] = {
+        {{100, 100, 400, 300}, {400, 100, 1020, 620}},    {{700, 100, 1000, 300}, {80, 100, 700, 620}},
+        {{330, 302, 950, 722}, {950, 302, 1280, 822}},    {{340, 302, 960, 722}, {0, 302, 340, 822}},
+        {{100, 900, 1180, 1000}, {660, 504, 1280, 1024}}, {{-50, -20, 1300, 300}, {660, 0, 1280, 520}}};
+    for (const auto& [other, place] : cases)
+        EXPECT_EQ(PlaceBeside(other, size, 320, screen), place)
+            << other.Left << "," << other.Top << " " << other.Right << "," << other.Bottom;
+}
+
 } // namespace

@@ -1,12 +1,15 @@
 #include "platform/help/THelpEngine.h"
 
 #include "platform/qt/Convert.h"
+#include "platform/window/Desktop.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr QSize WindowSize(620, 520);
+constexpr int LeastWidth = 320;
 constexpr int KeywordListWidth = 170;
 constexpr int PageMargin = 14;
 constexpr int ParagraphGap = 7;
@@ -67,7 +71,10 @@ public:
 
         auto* buttons = new QHBoxLayout;
         AddButton(*buttons, "&Contents", [this, &file] { Open(ToQt(file.Contents)); });
-        AddButton(*buttons, "&Search", [this] { Search({}); });
+        AddButton(*buttons, "&Search", [this] {
+            SearchPane->show();
+            FindKey({});
+        });
         QPushButton* back = AddButton(*buttons, "&Back", [this] { Browser->backward(); });
         back->setEnabled(false);
         connect(Browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
@@ -84,6 +91,8 @@ public:
 
     void Open(const QString& topic) {
         Browser->setSource(QUrl(topic), QTextDocument::MarkdownResource);
+        if (!isVisible())
+            PlaceBesideActiveWindow();
         showNormal();
         raise();
         activateWindow();
@@ -95,10 +104,10 @@ public:
         Browser->setFocus();
     }
 
-    void Search(const QString& key) {
+    void Search(const QString& topic, const QString& key) {
         SearchPane->show();
-        Key->setText(key);
-        Key->setFocus();
+        Open(topic);
+        FindKey(key);
     }
 
 protected:
@@ -110,6 +119,35 @@ protected:
     }
 
 private:
+    // A window narrowed to fit beside another would leave the topic no room beside the keywords.
+    void FindKey(const QString& key) {
+        if (width() < WindowSize.width()) {
+            const QRect place = frameGeometry();
+            const int wholeWidth = WindowSize.width() + place.width() - width();
+            resize(WindowSize.width(), height());
+            move(std::min(place.x(), screen()->availableGeometry().right() + 1 - wholeWidth), place.y());
+        }
+        Key->setText(key);
+        Key->setFocus();
+    }
+
+    // So that the window that it explains stays in view. Until the help window has shown, its frame
+    // is taken to be like the other's.
+    void PlaceBesideActiveWindow() {
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || active == this)
+            return;
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isNull())
+            frame = active->frameGeometry().size() - active->size();
+        const TRect place =
+            PlaceBeside(FromQt(active->frameGeometry()), FromQt(WindowSize + frame),
+                        (SearchPane->isHidden() ? LeastWidth : WindowSize.width()) + frame.width(),
+                        FromQt(active->screen()->availableGeometry()));
+        move(ToQt(place.TopLeft()));
+        resize(ToQt(place).size() - frame);
+    }
+
     template <class Action> QPushButton* AddButton(QBoxLayout& row, const char* caption, Action action) {
         auto* button = new QPushButton(caption);
         connect(button, &QPushButton::clicked, action);
@@ -172,6 +210,5 @@ void THelpEngine::ShowContext(int context) {
 }
 
 void THelpEngine::Search(const std::string& key) {
-    ShowTopic(File.Contents);
-    Window->Search(ToQt(key));
+    Window->Search(ToQt(File.Contents), ToQt(key));
 }

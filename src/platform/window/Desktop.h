@@ -24,6 +24,10 @@ constexpr int DialogUnitsY(int units) {
 }
 
 TRect ScreenRect();
+// A place of this size beside the other window that covers none of it: to its right, else to its
+// left, and narrowed down to the least width if it must be. Where even that does not fit, it goes to
+// the roomier side's edge of the screen.
+TRect PlaceBeside(const TRect& other, TSize size, int leastWidth, const TRect& screen);
 TPoint GetCursorPos();
 // One cursor over all of the program's windows, until Cursor::Arrow gives each its own again.
 void SetApplicationCursor(int cursor);
