@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "platform/window/Desktop.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -52,6 +53,14 @@ TEST_F(StartTest, ASecondInstanceSaysSoAndEnds) {
     const TInstanceLock first(Home.Path());
     EXPECT_EQ(AppMain(0, nullptr), -1);
     EXPECT_THAT(Messages(), ElementsAre("Application already running."));
+}
+
+TEST_F(ProgramTest, TheMainWindowIsCentredWithItsTitleBarAndBorders) {
+    Start();
+    const TRect screen = ScreenRect();
+    const TSize size{620, 420};
+    EXPECT_EQ(App->GetMainWindow()->GetScreenRect(),
+              TRect::At({(screen.Width() - size.Width) / 2, (screen.Height() - size.Height) / 2}, size));
 }
 
 } // namespace
