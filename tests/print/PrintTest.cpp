@@ -35,6 +35,10 @@ TXRItem Private(TXRItem item) {
 
 enum class THostPrinter { Default, None };
 
+void PrintTo(THostPrinter printer, std::ostream* stream) {
+    *stream << (printer == THostPrinter::Default ? "a default printer" : "no default printer");
+}
+
 // The host's printing server has a printer, and may have it as its default; each test's WIN.INI
 // sends the printouts to a file all the same.
 class PrintTest : public ProgramTest, public testing::WithParamInterface<THostPrinter> {

@@ -138,6 +138,10 @@ struct Mishap {
     const char* Reason;
 };
 
+void PrintTo(const Mishap& mishap, std::ostream* stream) {
+    *stream << mishap.Name;
+}
+
 class QueueMishapTest : public QueueTest, public testing::WithParamInterface<Mishap> {};
 
 TEST_P(QueueMishapTest, AJobThatIsNotTakenSaysWhy) {
