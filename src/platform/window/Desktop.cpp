@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace {
+
+int Beeps = 0;
+
+} // namespace
+
 TRect ScreenRect() {
     const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     return FromQt((screen ? screen : QGuiApplication::primaryScreen())->geometry());
@@ -35,12 +41,6 @@ void SetApplicationCursor(int cursor) {
     else
         QGuiApplication::setOverrideCursor(LoadCursor(cursor));
 }
-
-namespace {
-
-int Beeps = 0;
-
-} // namespace
 
 void MessageBeep() {
     ++Beeps;
