@@ -135,26 +135,28 @@ void TCupsServer::RefuseJobs(const std::string& name) {
 }
 
 std::vector<TCupsServer::Job> TCupsServer::Jobs() const {
-    std::vector<Job> jobs;
     const auto deadline = std::chrono::steady_clock::now() + Patience;
-    for (bool ended = false; !ended && std::chrono::steady_clock::now() < deadline;) {
+    for (;;) {
         cups_job_t* list = nullptr;
         const int count = std::max(cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL), 0);
         const std::span all(list, count);
-        std::ranges::sort(all, {}, &cups_job_t::id);
-        ended =
+        const bool ended =
             std::ranges::all_of(all, [](const cups_job_t& job) { return job.state >= IPP_JSTATE_CANCELED; });
-        jobs.clear();
+        if (!ended && std::chrono::steady_clock::now() < deadline) {
+            cupsFreeJobs(count, list);
+            QThread::msleep(50);
+            continue;
+        }
+        std::ranges::sort(all, {}, &cups_job_t::id);
+        std::vector<Job> jobs;
         for (const cups_job_t& job : all) {
             char document[32];
             std::snprintf(document, sizeof document, "spool/d%05d-001", job.id);
             jobs.push_back({job.dest, job.title, CopiesOf(job.id), ReadFile(PathOf(document))});
         }
         cupsFreeJobs(count, list);
-        if (!ended)
-            QThread::msleep(50);
+        return jobs;
     }
-    return jobs;
 }
 
 std::string TCupsServer::Output(const std::string& queue) const {
