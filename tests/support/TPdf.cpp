@@ -1,11 +1,31 @@
 #include "support/TPdf.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 #include <map>
+#include <optional>
 
 namespace {
+
+constexpr double PointsPerUnit = 0.072;
+
+QByteArray Output(const QString& program, const QStringList& arguments) {
+    QProcess reader;
+    reader.start(program, arguments);
+    reader.waitForFinished();
+    return reader.readAllStandardOutput();
+}
+
+std::vector<double> Numbers(QStringView text) {
+    std::vector<double> numbers;
+    static const QRegularExpression number(R"([-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)");
+    for (const QRegularExpressionMatch& match : number.globalMatch(text))
+        numbers.push_back(match.captured().toDouble());
+    return numbers;
+}
 
 std::string Joined(std::vector<TPdf::Word> words) {
     std::ranges::stable_sort(words, {}, [](const TPdf::Word& word) { return word.Place.Left; });
@@ -15,17 +35,35 @@ std::string Joined(std::vector<TPdf::Word> words) {
     return text;
 }
 
+// What the path covers in thousandths of an inch, when it is a line
+std::optional<TRect> StrokedLine(const QXmlStreamAttributes& path) {
+    const QString style = path.value("style").toString();
+    static const QRegularExpression strokeWidth("stroke-width:([0-9.]+)");
+    const QRegularExpressionMatch width = strokeWidth.match(style);
+    if (!style.contains("fill:none") || !width.hasMatch())
+        return std::nullopt;
+    QTransform toUnits = QTransform::fromScale(1 / PointsPerUnit, 1 / PointsPerUnit);
+    if (const auto m = Numbers(path.value("transform")); m.size() == 6)
+        toUnits = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * toUnits;
+    const auto points = Numbers(path.value("d"));
+    QPolygonF line;
+    for (std::size_t at = 0; at + 1 < points.size(); at += 2)
+        line << toUnits.map(QPointF(points[at], points[at + 1]));
+    const double half = width.captured(1).toDouble() * toUnits.m11() / 2;
+    const QRectF covered = line.boundingRect().adjusted(-half, -half, half, half);
+    return TRect{qFloor(covered.left()), qFloor(covered.top()), qCeil(covered.right()),
+                 qCeil(covered.bottom())};
+}
+
 } // namespace
 
-TPdf::TPdf(std::string path) {
-    QProcess reader;
-    reader.start("pdftotext", {"-bbox", QString::fromStdString(path), "-"});
-    reader.waitForFinished();
-    for (QXmlStreamReader xml(reader.readAllStandardOutput()); !xml.atEnd();) {
+TPdf::TPdf(std::string path) : Path(std::move(path)) {
+    for (QXmlStreamReader xml(Output("pdftotext", {"-bbox", QString::fromStdString(Path), "-"}));
+         !xml.atEnd();) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const auto measure = [&xml](const char* name) {
-            return qRound(xml.attributes().value(name).toDouble() / 0.072);
+            return qRound(xml.attributes().value(name).toDouble() / PointsPerUnit);
         };
         if (xml.name() == u"page")
             Pages.push_back({{measure("width"), measure("height")}});
@@ -58,4 +96,17 @@ std::vector<std::string> TPdf::Page::Lines() const {
     for (const auto& [top, words] : byTop)
         lines.push_back(Joined(words));
     return lines;
+}
+
+// The page drawn as a picture shows each line as a path that is stroked and not filled.
+std::vector<TRect> TPdf::Rules(int page) const {
+    const QString number = QString::number(page + 1);
+    std::vector<TRect> rules;
+    for (QXmlStreamReader svg(
+             Output("pdftocairo", {"-svg", "-f", number, "-l", number, QString::fromStdString(Path), "-"}));
+         !svg.atEnd();)
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"path")
+            if (const auto rule = StrokedLine(svg.attributes()))
+                rules.push_back(*rule);
+    return rules;
 }

@@ -1,4 +1,4 @@
-// A printout read back: its lines of text, and where each word stands.
+// A printout read back: its lines of text, where each word stands, and the rules drawn on it.
 #pragma once
 
 #include "platform/drawing/Geometry.h"
@@ -26,5 +26,11 @@ public:
         std::vector<std::string> Lines() const;
     };
 
+    // What each line drawn on the page covers, its width and ends included; the first page is 0
+    std::vector<TRect> Rules(int page) const;
+
     std::vector<Page> Pages;
+
+private:
+    std::string Path;
 };
