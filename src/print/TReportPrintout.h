@@ -8,6 +8,8 @@
 class TReportPrintout : public TPrintout {
 protected:
     static constexpr int ReasonLines = 4;
+    // How far a text keeps from a line beside it, heavy or thin
+    static constexpr int ClearOfLines = 15;
 
     TReportPrintout(TPrinter& printer, std::string title) : TPrintout(std::move(title)), Printer(printer) {}
 

@@ -22,6 +22,8 @@ public:
 private:
     static constexpr int TotalsBlockLines = 6;
     static constexpr int FooterLines = 3;
+    // Between a text that is cut and what follows it
+    static constexpr int TextGap = 30;
 
     enum class Section { Empty, Blank, Items, Totals, Daily, Categories, Support };
 
@@ -72,10 +74,17 @@ private:
     void PrintSubcategory(const THalf& half);
     void PrintSupport(const THalf& half, TXRSupport::Kind kind);
 
-    // On the current line. The result is the right end of the whole text.
-    int DrawLineText(const std::string& text, int x, TAlign align = TAlign::Left, int clipWidth = 0);
-    int DrawResLineText(int id, int x, TAlign align = TAlign::Left);
-    void DrawAmount(double amount, int right);
+    // On the current line. The result is the right end of the text.
+    int DrawLineText(const std::string& text, int x, TAlign align = TAlign::Left);
+    int DrawResLineText(int id, int x);
+    // These give the left end, before which the text on their left must stop.
+    int DrawRight(const std::string& text, int right);
+    int DrawResRight(int id, int right);
+    int DrawAmount(double amount, int right);
+    // Cut to end the gap before next, where the next text, figure or rule begins; left out where not one
+    // character fits.
+    int DrawTextBefore(const std::string& text, int x, int next, int gap = TextGap);
+    int DrawResTextBefore(int id, int x, int next);
     void RuleUnderLine(int from, int to);
 
     kestoWindow& ReportWindow;

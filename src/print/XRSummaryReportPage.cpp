@@ -29,7 +29,6 @@ constexpr TSupportStops ChargeToX{3500, 4000, 6500, Str::ChargeTo};
 
 constexpr int KeyWidth = 500;
 constexpr int TextWidth = 1300;
-constexpr int KeyGap = 30;
 constexpr int FigureGap = 10;
 constexpr int PageHeaderLine = 2;
 constexpr int PageHeaderGap = 200;
@@ -51,7 +50,7 @@ void XRSummaryReport::PrintPage(int page) {
     PrintPageFooter(page);
 }
 
-int XRSummaryReport::DrawLineText(const std::string& text, int x, TAlign align, int clipWidth) {
+int XRSummaryReport::DrawLineText(const std::string& text, int x, TAlign align) {
     if (text.empty())
         return 0;
     const int width = DC->GetTextWidth(text);
@@ -59,19 +58,33 @@ int XRSummaryReport::DrawLineText(const std::string& text, int x, TAlign align, 
                     : align == TAlign::Right ? x - width
                                              : (x - width) / 2,
                     CurrentLine * BodyLineHeight};
-    if (clipWidth > 0 && width > clipWidth)
-        TextAt(at, text, clipWidth);
-    else
-        TextAt(at, text);
+    TextAt(at, text);
     return at.X + width;
 }
 
-int XRSummaryReport::DrawResLineText(int id, int x, TAlign align) {
-    return DrawLineText(LoadString(id), x, align);
+int XRSummaryReport::DrawResLineText(int id, int x) {
+    return DrawLineText(LoadString(id), x);
 }
 
-void XRSummaryReport::DrawAmount(double amount, int right) {
-    DrawLineText(MoneyFormat(amount), right, TAlign::Right);
+int XRSummaryReport::DrawRight(const std::string& text, int right) {
+    DrawLineText(text, right, TAlign::Right);
+    return right - DC->GetTextWidth(text);
+}
+
+int XRSummaryReport::DrawResRight(int id, int right) {
+    return DrawRight(LoadString(id), right);
+}
+
+int XRSummaryReport::DrawAmount(double amount, int right) {
+    return DrawRight(MoneyFormat(amount), right);
+}
+
+int XRSummaryReport::DrawTextBefore(const std::string& text, int x, int next, int gap) {
+    return DrawLineText(std::string(FittingPart(*DC, text, next - gap - x)), x);
+}
+
+int XRSummaryReport::DrawResTextBefore(int id, int x, int next) {
+    return DrawTextBefore(LoadString(id), x, next);
 }
 
 void XRSummaryReport::RuleUnderLine(int from, int to) {
@@ -154,39 +167,37 @@ void XRSummaryReport::PrintLine(const SummaryLineInfo& line) {
     ++CurrentLine;
 }
 
+// Each text stops short of the next column's text or figure: it is cut there, and left out where not one
+// character fits. Figures are never cut.
 void XRSummaryReport::PrintItemsHeader() {
     using namespace ItemX;
-    DrawResLineText(Str::Day, Day);
-    DrawResLineText(Str::Category, Category);
-    DrawResLineText(Str::Vendor, Vendor);
-    DrawResLineText(Str::ChargeTo, ChargeTo);
-    DrawResLineText(Str::Amount, Amount, TAlign::Right);
-    DrawResLineText(Str::DescriptionOfItems, Description);
-    DrawResLineText(Str::TimeAndPlace, TimePlace);
-    DrawResLineText(Str::NatureAndPurpose, NaturePurpose);
-    DrawResLineText(Str::Percent, Percent, TAlign::Right);
+    DrawResTextBefore(Str::Day, Day, Category);
+    DrawResTextBefore(Str::Category, Category, Vendor);
+    DrawResTextBefore(Str::Vendor, Vendor, ChargeTo);
+    DrawResTextBefore(Str::ChargeTo, ChargeTo, DrawResRight(Str::Amount, Amount));
+    DrawResTextBefore(Str::DescriptionOfItems, Description, TimePlace);
+    DrawResTextBefore(Str::TimeAndPlace, TimePlace, NaturePurpose);
+    DrawResTextBefore(Str::NatureAndPurpose, NaturePurpose, DrawResRight(Str::Percent, Percent));
     RuleUnderLine(Day, Percent);
 }
 
-// The charge-to key shares its column with the amount, and gives way to it: it is cut, or left out where
-// not one character fits.
+// The charge-to key shares its column with the amount, and the nature and purpose theirs with the
+// percentage.
 void XRSummaryReport::PrintItem(const THalf& half) {
     using namespace ItemX;
     const TXRItem& item = Items[half.Index];
-    const std::string amount = MoneyFormat(XRGrid::ItemTotal(item));
-    const int roomForKey = std::min(Amount - DC->GetTextWidth(amount) - KeyGap - ChargeTo, KeyWidth);
-    DrawLineText(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, TAlign::Left, Category - Day);
-    DrawLineText(MasterName(item), Category, TAlign::Left, Vendor - Category);
-    DrawLineText(item.VendorKey, Vendor, TAlign::Left, KeyWidth);
-    DrawLineText(std::string(FittingPart(*DC, item.ChargeToKey, roomForKey)), ChargeTo);
-    DrawLineText(amount, Amount, TAlign::Right);
+    const int amountLeft = DrawAmount(XRGrid::ItemTotal(item), Amount);
     if (!item.Reimbursable)
         DrawLineText(AppData().ReimburseChar, Amount);
-    DrawLineText(ReportWindow.Grid.PrintDescription(item, XRGrid::WithQuantity::Yes), Description,
-                 TAlign::Left, TimePlace - Description);
-    DrawLineText(item.TimePlace, TimePlace, TAlign::Left, TextWidth);
-    DrawLineText(item.NaturePurpose, NaturePurpose, TAlign::Left, TextWidth);
-    DrawLineText(FmtInt(item.BsnsPercent), Percent, TAlign::Right);
+    const int percentLeft = DrawRight(FmtInt(item.BsnsPercent), Percent);
+    DrawTextBefore(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, Category);
+    DrawTextBefore(MasterName(item), Category, Vendor);
+    DrawTextBefore(item.VendorKey, Vendor, ChargeTo);
+    DrawTextBefore(item.ChargeToKey, ChargeTo, std::min(amountLeft, ChargeTo + KeyWidth));
+    DrawTextBefore(ReportWindow.Grid.PrintDescription(item, XRGrid::WithQuantity::Yes), Description,
+                   TimePlace);
+    DrawTextBefore(item.TimePlace, TimePlace, NaturePurpose);
+    DrawTextBefore(item.NaturePurpose, NaturePurpose, std::min(percentLeft, NaturePurpose + TextWidth));
     if (half.Underline)
         RuleUnderLine(Day, Percent);
 }
@@ -222,53 +233,51 @@ void XRSummaryReport::PrintTotalsBlock() {
     purpose.resize(TotalsBlockLines);
 
     for (int line = 0; const TRow& row : rows) {
+        const int amountLeft = DrawAmount(row.Amount, Amount);
         if (row.Figure) {
-            DrawLineText(FmtInt(*row.Figure), Category, TAlign::Right);
-            DrawResLineText(row.FigureLabel, Category + FigureGap);
+            DrawRight(FmtInt(*row.Figure), Category);
+            DrawResTextBefore(row.FigureLabel, Category + FigureGap, amountLeft);
             RuleUnderLine(Amount - KeyWidth, TimePlace);
         }
-        DrawAmount(row.Amount, Amount);
-        DrawLineText(row.Label, Description);
-        DrawLineText(purpose[line++], box.Left + BodyMaxWidth);
+        DrawTextBefore(row.Label, Description, box.Left);
+        DrawTextBefore(purpose[line++], box.Left + BodyMaxWidth, box.Right, ClearOfLines);
         ++CurrentLine;
     }
 }
 
 void XRSummaryReport::PrintDailyHeader() {
-    DrawResLineText(Str::Day, DailyX::Day);
-    DrawResLineText(Str::Total, DailyX::Total, TAlign::Right);
-    DrawLineText(AppData().ReportHeaders[Heading::T1L1], DailyX::Where);
-    DrawLineText(AppData().ReportHeaders[Heading::T1L2], DailyX::Who);
-    RuleUnderLine(DailyX::Day, DailyX::End);
+    using namespace DailyX;
+    DrawResTextBefore(Str::Day, Day, DrawResRight(Str::Total, Total));
+    DrawTextBefore(AppData().ReportHeaders[Heading::T1L1], Where, Who);
+    DrawTextBefore(AppData().ReportHeaders[Heading::T1L2], Who, End);
+    RuleUnderLine(Day, End);
 }
 
 void XRSummaryReport::PrintDay(const THalf& half) {
+    using namespace DailyX;
     if (half.Holds == THalf::Role::Total) {
-        DrawAmount(Totals.Total, DailyX::Total);
+        DrawAmount(Totals.Total, Total);
         return;
     }
     const int day = ListedDays[half.Index];
     const DailyInfoEntry& entry = ReportWindow.Header.DailyEntries[day];
-    DrawLineText(ReportWindow.Grid.DayText(day), DailyX::Day);
-    DrawAmount(DayTotals[day], DailyX::Total);
-    DrawLineText(entry.Where, DailyX::Where);
-    DrawLineText(entry.Who, DailyX::Who);
+    DrawTextBefore(ReportWindow.Grid.DayText(day), Day, DrawAmount(DayTotals[day], Total));
+    DrawTextBefore(entry.Where, Where, Who);
+    DrawTextBefore(entry.Who, Who, End);
     if (half.Underline)
-        RuleUnderLine(DailyX::Day, DailyX::End);
+        RuleUnderLine(Day, End);
 }
 
 void XRSummaryReport::PrintCategoryHeader() {
     using namespace CategoryX;
-    DrawResLineText(Str::Category, Master);
-    DrawResLineText(Str::Total, MasterTotal, TAlign::Right);
+    DrawResTextBefore(Str::Category, Master, DrawResRight(Str::Total, MasterTotal));
     RuleUnderLine(Master, MasterTotal);
     if (SubTotals.empty())
         return;
-    DrawResLineText(Str::SubCategory, Sub);
-    DrawResLineText(Str::Constant, Rate, TAlign::Right);
-    DrawResLineText(Str::Amount, Quantity, TAlign::Right);
-    DrawResLineText(Str::Total, SubTotal, TAlign::Right);
-    DrawResLineText(Str::MasterCategory, SubsMaster);
+    DrawResTextBefore(Str::SubCategory, Sub, DrawResRight(Str::Constant, Rate));
+    DrawResRight(Str::Amount, Quantity);
+    DrawResRight(Str::Total, SubTotal);
+    DrawResTextBefore(Str::MasterCategory, SubsMaster, End);
     RuleUnderLine(Sub, End);
 }
 
@@ -278,38 +287,39 @@ void XRSummaryReport::PrintMaster(const THalf& half) {
         DrawAmount(Totals.Total, MasterTotal);
     if (half.Holds != THalf::Role::Entry)
         return;
-    DrawLineText(MasterName(*MasterTotals[half.Index].Item), Master);
-    DrawAmount(MasterTotals[half.Index].Amount, MasterTotal);
+    const SummaryTotalInfo& sum = MasterTotals[half.Index];
+    DrawTextBefore(MasterName(*sum.Item), Master, DrawAmount(sum.Amount, MasterTotal));
     if (half.Underline)
         RuleUnderLine(Master, MasterTotal);
 }
 
+// A subcategory that is no longer in the list has no rate; its name then goes on to the quantity.
 void XRSummaryReport::PrintSubcategory(const THalf& half) {
     using namespace CategoryX;
     if (half.Holds != THalf::Role::Entry)
         return;
     const SummaryTotalInfo& sum = SubTotals[half.Index];
     const TXRCategory* category = XRGrid::FindCategory(*sum.Item);
-    DrawLineText(category ? category->Description : LoadString(Str::Unknown), Sub);
-    if (category)
-        DrawLineText(FmtReal(category->SubConstant, AppData().SubCatPrecision), Rate, TAlign::Right);
-    DrawLineText(FmtReal(sum.Quantity, CentDecimals), Quantity, TAlign::Right);
+    const int quantityLeft = DrawRight(FmtReal(sum.Quantity, CentDecimals), Quantity);
+    const int nameEnd =
+        category ? DrawRight(FmtReal(category->SubConstant, AppData().SubCatPrecision), Rate) : quantityLeft;
+    DrawTextBefore(category ? category->Description : LoadString(Str::Unknown), Sub, nameEnd);
     DrawAmount(sum.Amount, SubTotal);
-    DrawLineText(MasterName(*sum.Item), SubsMaster);
+    DrawTextBefore(MasterName(*sum.Item), SubsMaster, End);
     if (half.Underline)
         RuleUnderLine(Sub, End);
 }
 
 void XRSummaryReport::PrintSupportHeader() {
     for (const TSupportStops& x : {VendorX, ChargeToX}) {
-        DrawResLineText(Str::Key, x.Key);
-        DrawResLineText(x.TitleId, x.Name);
-        DrawResLineText(Str::Total, x.Total, TAlign::Right);
+        DrawResTextBefore(Str::Key, x.Key, x.Name);
+        DrawResTextBefore(x.TitleId, x.Name, DrawResRight(Str::Total, x.Total));
         RuleUnderLine(x.Key, x.Total);
     }
 }
 
-// A key may be wider than its column, and then pushes the name along.
+// A key may be wider than its column, and then pushes the name along; where that leaves the name no
+// room before the total, the name gives way.
 void XRSummaryReport::PrintSupport(const THalf& half, TXRSupport::Kind kind) {
     const bool vendor = kind == TXRSupport::Vendor;
     const TSupportStops& x = vendor ? VendorX : ChargeToX;
@@ -320,10 +330,10 @@ void XRSummaryReport::PrintSupport(const THalf& half, TXRSupport::Kind kind) {
     const SummaryTotalInfo& sum = (vendor ? VendorTotals : ChargeToTotals)[half.Index];
     const std::string& key = vendor ? sum.Item->VendorKey : sum.Item->ChargeToKey;
     const TXRSupport* support = FindSupport(vendor ? AppData().VendorList : AppData().ChargeToList, key);
-    const int keyEnd = DrawLineText(key, x.Key);
-    DrawLineText(support ? support->Name : LoadString(Str::Unknown),
-                 std::max(x.Name, keyEnd + BodyMaxWidth / 2));
-    DrawAmount(sum.Amount, x.Total);
+    const int amountLeft = DrawAmount(sum.Amount, x.Total);
+    const int keyEnd = DrawTextBefore(key, x.Key, amountLeft);
+    DrawTextBefore(support ? support->Name : LoadString(Str::Unknown),
+                   std::max(x.Name, keyEnd + BodyMaxWidth / 2), amountLeft);
     if (half.Underline)
         RuleUnderLine(x.Key, x.Total);
 }
