@@ -78,15 +78,21 @@ void APXPrintOut::PrintPage(int) {
     DrawForm();
 }
 
+// A text that is cut keeps clear of the lines on both sides of its cell, and stands where the part that
+// is drawn belongs.
 void APXPrintOut::DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip) {
-    const int margin = align == Align::Left || align == Align::Right ? SmallMaxWidth : TightMargin;
-    const int width = DC->GetTextWidth(text);
+    const int margin = align == Align::Left || align == Align::Right ? SmallMaxWidth
+                       : align == Align::Center                      ? ClearOfLines
+                                                                     : TightMargin;
+    const std::string_view shown =
+        clip == Clip::Yes ? LeftChars(text, FitTextLength(*DC, text, cell.Width() - margin - ClearOfLines))
+                          : std::string_view(text);
+    const int width = DC->GetTextWidth(shown);
     const bool atLeft = align == Align::Left || align == Align::TightLeft;
     if (align == Align::Center)
-        TextAt({cell.Left + (cell.Width() - width) / 2, cell.Top}, text);
+        TextAt({cell.Left + (cell.Width() - width) / 2, cell.Top}, shown);
     else
-        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, cell.Top}, text,
-               clip == Clip::Yes ? cell.Width() - margin : width);
+        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, cell.Top}, shown);
 }
 
 void APXPrintOut::DrawResCellText(int id, const TRect& cell, Align align, Clip clip) {
@@ -109,11 +115,10 @@ void APXPrintOut::DrawResTwoLines(int firstId, int secondId, const TRect& cell, 
 
 // A cut amount would be another amount, so one that is too wide is printed smaller.
 void APXPrintOut::DrawCellAmount(double amount, const TRect& cell, bool marked) {
-    constexpr int clearOfLines = 15;
     const std::string text = MoneyFormat(amount);
-    DC->SelectFont(FontToFit(*DC, SmallFont, text, cell.Width() - SmallMaxWidth - clearOfLines));
+    DC->SelectFont(FontToFit(*DC, SmallFont, text, cell.Width() - SmallMaxWidth - ClearOfLines));
     DrawCellText(text, cell, Align::Right, Clip::No);
     DC->SelectFont(SmallFont);
     if (marked)
-        DrawCellText(AppData().ReimburseChar, cell.Inflated(-clearOfLines, 0), Align::TightRight);
+        DrawCellText(AppData().ReimburseChar, cell.Inflated(-ClearOfLines, 0), Align::TightRight);
 }

@@ -21,8 +21,9 @@ private:
     struct TTable {
         std::vector<int> X, Y;
 
-        TRect Cell(int row, int column) const { return {X[column], Y[row], X[column + 1], Y[row]}; }
-        TRect Across(int row) const { return {X.front(), Y[row], X.back(), Y[row]}; }
+        TRect Span(int row, int first, int end) const { return {X[first], Y[row], X[end], Y[row]}; }
+        TRect Cell(int row, int column) const { return Span(row, column, column + 1); }
+        TRect Across(int row) const { return Span(row, 0, int(X.size()) - 1); }
     };
 
     struct TBox : TTable {
@@ -43,7 +44,7 @@ private:
         bool Marked = false;
     };
 
-    // Tight texts keep no margin. A centred text is never cut.
+    // Tight texts keep almost no margin.
     enum class Align { Left, TightLeft, Center, Right, TightRight };
     enum class Clip { No, Yes };
 

@@ -45,8 +45,8 @@ void APXPrintOut::Accumulate() {
 void APXPrintOut::DrawReportData() {
     const XRUInfo& user = ReportWindow->UserInfo;
     DC->SelectFont(BigFont);
-    DrawCellText(user.Name, TitleTable.Cell(ValueRow, NameColumn), Align::TightLeft, Clip::No);
-    DrawCellText(user.Dept, TitleTable.Cell(ValueRow, DeptColumn), Align::TightLeft, Clip::No);
+    DrawCellText(user.Name, TitleTable.Span(ValueRow, NameColumn, DeptColumn), Align::TightLeft);
+    DrawCellText(user.Dept, TitleTable.Span(ValueRow, DeptColumn, DateColumn), Align::TightLeft);
     DrawCellText(ReportWindow->EndingDate.Format(), TitleTable.Cell(ValueRow, DateColumn), Align::TightLeft,
                  Clip::No);
     DC->SelectFont(SmallFont);
@@ -128,7 +128,7 @@ void APXPrintOut::DrawTotalsData() {
 
     const auto drawLines = [&](int boxRow, const std::vector<std::string>& lines) {
         for (int line = 0; const std::string& text : lines)
-            DrawCellText(text, Lower(table.Across(boxRow), line++), Align::Left, Clip::No);
+            DrawCellText(text, Lower(table.Across(boxRow), line++), Align::Left);
     };
     const XRUInfo& user = ReportWindow->UserInfo;
     const int width = table.Across(PurposeRow).Width() - 2 * SmallMaxWidth;

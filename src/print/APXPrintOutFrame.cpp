@@ -14,7 +14,7 @@ const std::string& Text(Heading::Index heading) {
 
 void APXPrintOut::DrawForm() {
     DC->SelectFont(BigFont);
-    DrawResCellText(Str::ExpenseReport, TitleTable.Across(FormTitleRow), Align::Center);
+    DrawResCellText(Str::ExpenseReport, TitleTable.Across(FormTitleRow), Align::Center, Clip::No);
     DC->SelectFont(SmallFont);
     DrawResCellText(Str::Name, TitleTable.Cell(LabelRow, NameColumn), Align::TightLeft, Clip::No);
     DrawResCellText(Str::Department, TitleTable.Cell(LabelRow, DeptColumn), Align::TightLeft, Clip::No);
@@ -89,10 +89,11 @@ void APXPrintOut::DrawTotalsFrame() {
     };
     for (int row = DaysAwayRow; const std::string& label : labels)
         DrawCellText(label, table.Cell(row++, LabelColumn), Align::Left);
-    DrawResCellText(Str::PurposeOfTravel, table.Across(PurposeLabelRow), Align::Center);
-    DrawResCellText(Str::MethodOfReimbursement, table.Across(MethodRow), Align::Center);
-    DrawResCellText(Str::DeductOrMail, table.Across(DeductRow), Align::Center);
-    DrawResCellText(Str::Address, table.Across(AddressLabelRow), Align::Center);
+    // These captions have no lines at their sides.
+    DrawResCellText(Str::PurposeOfTravel, table.Across(PurposeLabelRow), Align::Center, Clip::No);
+    DrawResCellText(Str::MethodOfReimbursement, table.Across(MethodRow), Align::Center, Clip::No);
+    DrawResCellText(Str::DeductOrMail, table.Across(DeductRow), Align::Center, Clip::No);
+    DrawResCellText(Str::Address, table.Across(AddressLabelRow), Align::Center, Clip::No);
     for (const auto& [row, label] :
          {std::pair{SignatureRow, Str::EmployeeSignature}, {ApprovalRow, Str::ApprovedBy}}) {
         DrawResCellText(label, table.Across(row), Align::Left, Clip::No);

@@ -1,6 +1,5 @@
 #include "print/TReportPrintout.h"
 
-#include "print/TextFitting.h"
 #include "resources/Resources.h"
 
 TFont TReportPrintout::PrintFont(int points) {
@@ -14,10 +13,6 @@ std::string TReportPrintout::NonReimbursableLabel(bool withMark) {
 void TReportPrintout::TextAt(TPoint topLeft, std::string_view text) {
     if (!text.empty())
         DC->TextOut({topLeft.X, -topLeft.Y}, text);
-}
-
-void TReportPrintout::TextAt(TPoint topLeft, std::string_view text, int width) {
-    TextAt(topLeft, LeftChars(text, FitTextLength(*DC, text, width)));
 }
 
 void TReportPrintout::Rule(TPoint from, TPoint to) {

@@ -17,8 +17,6 @@ protected:
     static std::string NonReimbursableLabel(bool withMark);
 
     void TextAt(TPoint topLeft, std::string_view text);
-    // Cut to the width.
-    void TextAt(TPoint topLeft, std::string_view text, int width);
     void Rule(TPoint from, TPoint to);
 
     TPrinter& Printer;

@@ -1,4 +1,5 @@
 #include "print/TextFitting.h"
+#include "report/Limits.h"
 #include "support/Fixtures.h"
 #include "support/TCupsServer.h"
 #include "support/TPdf.h"
@@ -156,6 +157,119 @@ TEST_P(PrintTest, OnTheSummaryAChargeToKeyGivesWayToItsAmount) {
         for (const TPdf::Word& amount : page.Words)
             if (key.Text.starts_with('W') && amount.Text.starts_with('$') && key.Place.Touches(amount.Place))
                 ADD_FAILURE() << key.Text << " over " << amount.Text;
+}
+
+// Ordinary capitals that fill a stored text of this width
+std::string Full(std::string_view words, int width) {
+    std::string text;
+    while (std::ssize(text) < width - 1)
+        text += std::string(words) + " ";
+    text.resize(width - 1);
+    return text;
+}
+
+TXRSupport Support(TXRSupport::Kind kind, std::string_view key, std::string_view name) {
+    TXRSupport support{{.Key = Full(key, Width::Key), .Name = Full(name, Width::Line)}};
+    support.SupportType = kind;
+    return support;
+}
+
+// Each text of the report and of the categories, vendors and charge-to accounts that it names is as long
+// as it may be, and each amount as large as it may be typed.
+std::string AddLongestReport(const THome& home) {
+    std::vector<TXRCategory> categories;
+    constexpr std::uint8_t boxes[MasterCount] = {0, 0, 0, 0, 2, 1, 3, 1, 1, 1};
+    for (int master = 0; master < MasterCount; ++master)
+        categories.push_back({.CategoryKey = {char(FirstMasterCode + master), ""},
+                              .Description = Full("TRANSPORTATION AND LODGING", Width::Line),
+                              .ReportLine1 = Full("TRANSPORTATION", Width::ShortLine),
+                              .ReportLine2 = Full("LODGING AND MEALS", Width::ShortLine),
+                              .ItemizeCode = boxes[master]});
+    const std::string car = "4" + Full("MILEAGECAR", Width::Key),
+                      parking = "6" + Full("PARKINGLOT", Width::Key);
+    categories.push_back(Subcategory(car, Full("MILEAGE ALLOWANCE FOR PRIVATE CAR", Width::Line), 0.285));
+    categories.back().ItemizeCode = 2;
+    categories.push_back(Subcategory(parking, Full("PARKING AT THE AIRPORT AND HOTEL", Width::Line), 0.285));
+    categories.back().ItemizeCode = 3;
+    categories.back().SingleLineSummary = true;
+    home.AddCategories(categories);
+    home.Write("KESTO.xrs",
+               "KESTOe\0xrs"s +
+                   Encode(Support(TXRSupport::Vendor, "WORLDWIDE", "WORLDWIDE MOVING AND WAREHOUSE")) +
+                   Encode(Support(TXRSupport::ChargeTo, "HEADQUARTERS", "HEADQUARTERS MARKETING")));
+
+    XRHeader header = Header(LargestAmount);
+    header.DaysAway = MostDaysAway;
+    header.PercentPersonal = FullPercent;
+    header.ReasonForTrip = Full("ANNUAL MEETING OF THE REGIONAL SALES REPRESENTATIVES", Width::Reason);
+    for (DailyInfoEntry& entry : header.DailyEntries)
+        entry = {Full("SAN FRANCISCO, CALIFORNIA, USA", Width::Line),
+                 Full("MR. JOHNSON AND MS. FITZGERALD", Width::Line)};
+    const XRUInfo user{.Name = Full("ALEXANDRA MONTGOMERY", Width::Line),
+                       .Company = Full("CONSOLIDATED WIDGETS", Width::Line),
+                       .Address1 = Full("THOUSAND OAKS BOULEVARD", Width::Line),
+                       .Address2 = Full("BUILDING SEVEN, SUITE FOUR", Width::Line),
+                       .City = Full("SOUTH SAN FRANCISCO", Width::Line),
+                       .State = Full("CALIFORNIA", Width::ShortLine),
+                       .Zip = Full("94080", Width::ShortLine),
+                       .Dept = Full("RESEARCH AND DEVELOPMENT", Width::Dept)};
+    std::vector<TXRItem> items;
+    for (int index = 0; const std::string& key : {"0"s, car, "6"s, "5"s, "9"s, parking, "7"s, "8"s, "1"s}) {
+        TXRItem item =
+            Item(index % DaysPerWeek, key, LargestAmount, Full("DINNER WITH THE BOARD", Width::Line));
+        item.VendorKey = Full("WORLDWIDE", Width::Key);
+        item.ChargeToKey = Full("HEADQUARTERS", Width::Key);
+        item.TimePlace = Full("EVENING AT THE MARRIOTT HOTEL", Width::Line);
+        item.NaturePurpose = Full("NEGOTIATION OF THE NEW CONTRACT", Width::Line);
+        item.Reimbursable = index++ % 2;
+        items.push_back(item);
+    }
+    return home.AddReport(items, header, user);
+}
+
+bool IsFigure(const std::string& word) {
+    return word.find_first_not_of("0123456789.,$<()-") == std::string::npos;
+}
+
+// A rule along the top or the bottom of a word's box passes above or below its capitals.
+bool Crosses(const TRect& rule, const TRect& word) {
+    return rule.Touches(word.Inflated(0, -word.Height() / 6));
+}
+
+enum class TMeeting { Never, OfFigures };
+
+// Each word printed over another or crossed by a rule
+std::vector<std::string> Overprints(const TPdf& pdf, TMeeting allowed, bool withRules) {
+    std::vector<std::string> faults;
+    for (int index = 0; const TPdf::Page& page : pdf.Pages) {
+        const auto& words = page.Words;
+        for (auto word = words.begin(); word != words.end(); ++word)
+            for (auto other = word + 1; other != words.end(); ++other)
+                if (word->Place.Touches(other->Place) &&
+                    (allowed == TMeeting::Never || !IsFigure(word->Text) || !IsFigure(other->Text)))
+                    faults.push_back(word->Text + " over " + other->Text);
+        for (const TRect& rule : withRules ? pdf.Rules(index) : std::vector<TRect>{})
+            for (const TPdf::Word& word : words)
+                if (Crosses(rule, word.Place))
+                    faults.push_back("a rule across " + word.Text);
+        ++index;
+    }
+    return faults;
+}
+
+// Each text is cut where the next one begins. Only at large sizes, where the columns no longer hold the
+// figures, may two figures meet.
+TEST_P(PrintTest, NoTextIsPrintedOverAnotherTextFigureOrRule) {
+    const std::string report = AddLongestReport(Home);
+    for (const auto& [settings, allowed, withRules] :
+         {std::tuple{"", TMeeting::Never, true}, {"PrintSizeSmall=12", TMeeting::OfFigures, false}}) {
+        Home.AddUser(settings);
+        Start();
+        Open(report);
+        for (const char* printout : {Form, Summary})
+            EXPECT_THAT(Overprints(Print(printout), allowed, withRules), IsEmpty())
+                << settings << " " << printout;
+    }
 }
 
 TEST_P(PrintTest, TheUserChoosesABoxForWhatIsNotReimbursable) {
