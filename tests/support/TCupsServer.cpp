@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <span>
 
@@ -24,11 +25,16 @@ namespace {
 constexpr const char* PdfPrinter = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 constexpr auto Patience = std::chrono::seconds(30);
 
-bool Answers(const std::string& socketPath) {
+sockaddr_un AddressOf(const std::string& socketPath) {
     sockaddr_un address{.sun_family = AF_UNIX};
     socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+}
+
+bool Answers(const std::string& socketPath) {
+    const sockaddr_un address = AddressOf(socketPath);
     const int probe = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(probe);
     return connected;
 }
@@ -38,6 +44,9 @@ int CopiesOf(int job) {
     const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response)
+        ADD_FAILURE() << "The printing server did not answer for job " << job << ": "
+                      << cupsLastErrorString();
     ipp_attribute_t* copies = ippFindAttribute(response, "copies", IPP_TAG_INTEGER);
     const int count = copies ? ippGetInteger(copies, 0) : 1;
     ippDelete(response);
@@ -70,7 +79,7 @@ TCupsServer::TCupsServer() {
               "ServerRoot " + root + "\nRequestRoot " + PathOf("spool") + "\nTempDir " + PathOf("spool/tmp") +
                   "\nCacheDir " + PathOf("cache") + "\nStateDir " + PathOf("state") + "\nErrorLog " +
                   PathOf("error_log") + "\nAccessLog " + PathOf("access_log") + "\nPageLog " +
-                  PathOf("page_log") + "\nFileDevice Yes\n");
+                  PathOf("page_log") + "\nPrintcap " + PathOf("printcap") + "\nFileDevice Yes\n");
 
     const std::string conf = PathOf("cupsd.conf"), files = PathOf("cups-files.conf");
     Server = fork();
@@ -89,6 +98,10 @@ TCupsServer::TCupsServer() {
 
 TCupsServer::~TCupsServer() {
     Shutdown();
+    if (SilentSocket >= 0)
+        close(SilentSocket);
+    if (!UserOptions.empty())
+        std::filesystem::remove(UserOptions);
     UseServer(NoPrintingServer);
 }
 
@@ -130,6 +143,27 @@ void TCupsServer::StopQueue(const std::string& name) {
     Admin("cupsdisable", {name});
 }
 
+void TCupsServer::StartQueue(const std::string& name) {
+    Admin("cupsenable", {name});
+}
+
+void TCupsServer::AddDefaultInstance(const std::string& name, const std::string& options) {
+    // The process's own home: the printing library reads it once, when it is first used.
+    UserOptions = std::string(std::getenv("HOME")) + "/.cups/lpoptions";
+    WriteFile(UserOptions, "Default " + name + " " + options + "\n");
+}
+
+void TCupsServer::FallSilent() {
+    Shutdown();
+    std::filesystem::remove(PathOf("sock"));
+    const sockaddr_un address = AddressOf(PathOf("sock"));
+    SilentSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool listening =
+        bind(SilentSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        listen(SilentSocket, SOMAXCONN) == 0;
+    EXPECT_TRUE(listening) << std::strerror(errno);
+}
+
 void TCupsServer::RefuseJobs(const std::string& name) {
     Admin("cupsreject", {name});
 }
@@ -138,7 +172,13 @@ std::vector<TCupsServer::Job> TCupsServer::Jobs() const {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     for (;;) {
         cups_job_t* list = nullptr;
-        const int count = std::max(cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL), 0);
+        const int answer = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        // An unanswered question must not pass for a server without jobs.
+        if (answer < 0) {
+            ADD_FAILURE() << "The printing server did not say which jobs it has: " << cupsLastErrorString();
+            return {};
+        }
+        const int count = answer;
         const std::span all(list, count);
         const bool ended =
             std::ranges::all_of(all, [](const cups_job_t& job) { return job.state >= IPP_JSTATE_CANCELED; });

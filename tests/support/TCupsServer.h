@@ -19,10 +19,15 @@ public:
     void AddQueue(const std::string& name);
     void SetDefault(const std::string& name);
     void RemoveQueue(const std::string& name);
+    // An instance of a queue, "Office/twosided", with its options, as the user's own default
+    void AddDefaultInstance(const std::string& name, const std::string& options);
     // Stopped, the queue keeps the jobs that it takes; refusing, it takes none.
     void StopQueue(const std::string& name);
+    void StartQueue(const std::string& name);
     void RefuseJobs(const std::string& name);
     void Shutdown();
+    // The server ends, and its socket takes connections and never answers.
+    void FallSilent();
 
     struct Job {
         std::string Queue, Title;
@@ -41,4 +46,6 @@ private:
 
     QTemporaryDir Root;
     int Server = 0;
+    int SilentSocket = -1;
+    std::string UserOptions;
 };
