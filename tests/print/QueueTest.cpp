@@ -3,9 +3,13 @@
 #include "support/TCupsServer.h"
 #include "support/TPdf.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 
 #include <filesystem>
 
@@ -14,7 +18,30 @@ namespace {
 constexpr const char* Form = "Ctrl+P";
 constexpr const char* BlankForm = "Alt+F B";
 constexpr const char* Summary = "Alt+X S";
+constexpr const char* PrintSetup = "Alt+F R";
 constexpr const char* ToFile = "a file";
+constexpr const char* NoDevice = "";
+
+QPrintDialog& PrintDialog() {
+    return dynamic_cast<QPrintDialog&>(*QApplication::activeModalWidget());
+}
+
+QComboBox& Devices() {
+    return *PrintDialog().findChild<QComboBox*>("printers");
+}
+
+void Pick(const std::string& device) {
+    Devices().setCurrentIndex(device == ToFile ? Devices().count() - 1
+                                               : Devices().findText(QString::fromStdString(device)));
+}
+
+// The number at the foot of each page
+std::string PageNumbers(const TPdf& pdf) {
+    std::string numbers;
+    for (const TPdf::Page& page : pdf.Pages)
+        numbers += page.Lines().end()[-2].back();
+    return numbers;
+}
 
 // On a host whose printing server has the printers Office, its default, and Lab.
 class QueueTest : public ProgramTest {
@@ -32,10 +59,10 @@ protected:
         std::string shown;
         std::filesystem::remove(Home.Path("out.pdf"));
         OnDialog([&] {
-            auto& dialog = dynamic_cast<QPrintDialog&>(*QApplication::activeModalWidget());
-            const auto* printers = dialog.findChild<QComboBox*>("printers");
-            shown = printers->currentIndex() == printers->count() - 1 ? ToFile
-                                                                      : printers->currentText().toStdString();
+            QPrintDialog& dialog = PrintDialog();
+            const QComboBox& devices = Devices();
+            shown =
+                devices.currentIndex() == devices.count() - 1 ? ToFile : devices.currentText().toStdString();
             Press("Return");
             choose(*dialog.printer());
         });
@@ -81,26 +108,61 @@ TEST_F(QueueTest, TheFormGoesToTheDefaultPrinterLandscapeAndOnce) {
     EXPECT_FALSE(std::filesystem::exists(Home.Path("out.pdf")));
 }
 
-TEST_F(QueueTest, TheSummaryGoesUprightWithTheChosenCopiesAndPages) {
+TEST_F(QueueTest, TheSummaryGoesUprightWithTheChosenCopiesAndPagesInTheirOrder) {
     StartWith(std::vector(300, Item(1, "6", 1)));
-    Print(Summary, [](QPrinter& printer) {
-        printer.setCopyCount(2);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 3);
-    });
+    struct Case {
+        const char* Device;
+        bool Collate;
+        const char* Order;
+    };
+    for (const Case test : {Case{"Office", true, "2323"}, Case{"Office", false, "2233"},
+                            Case{ToFile, true, "2323"}, Case{ToFile, false, "2233"}}) {
+        const std::size_t jobsBefore = Cups.Jobs().size();
+        OnDialog([&] {
+            Pick(test.Device);
+            if (test.Device == ToFile)
+                PrintDialog()
+                    .findChild<QLineEdit*>("filename")
+                    ->setText(QString::fromStdString(Home.Path("out.pdf")));
+            PrintDialog().findChild<QSpinBox*>("copies")->setValue(2);
+            PrintDialog().findChild<QCheckBox*>("collate")->setChecked(test.Collate);
+            QPrinter& printer = *PrintDialog().printer();
+            Press("Return");
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(2, 3);
+        });
+        std::filesystem::remove(Home.Path("out.pdf"));
+        Press(Summary);
 
-    const auto jobs = Cups.Jobs();
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_EQ(jobs[0].Title, "03/10/1996 Expense Summary");
-    EXPECT_EQ(jobs[0].Copies, 2);
-    const TPdf handedOver = Read(jobs[0].Document);
-    std::string numbers;
-    for (const TPdf::Page& page : handedOver.Pages) {
-        EXPECT_LT(page.Size.Width, page.Size.Height);
-        numbers += page.Lines().end()[-2].back();
+        const auto jobs = Cups.Jobs();
+        if (test.Device == ToFile) {
+            EXPECT_EQ(jobs.size(), jobsBefore);
+            EXPECT_EQ(PageNumbers(TPdf(Home.Path("out.pdf"))), test.Order) << "collated " << test.Collate;
+            continue;
+        }
+        ASSERT_EQ(jobs.size(), jobsBefore + 1);
+        EXPECT_EQ(jobs.back().Title, "03/10/1996 Expense Summary");
+        EXPECT_EQ(jobs.back().Copies, 2);
+        const TPdf handedOver = Read(jobs.back().Document);
+        for (const TPdf::Page& page : handedOver.Pages)
+            EXPECT_LT(page.Size.Width, page.Size.Height);
+        EXPECT_EQ(PageNumbers(handedOver), "23");
+        EXPECT_EQ(PageNumbers(Read(Cups.Output("Office"))), test.Order) << "collated " << test.Collate;
     }
-    EXPECT_EQ(numbers, "23");
-    EXPECT_EQ(Read(Cups.Output("Office")).Pages.size(), 4);
+}
+
+TEST_F(QueueTest, ThePrintersOwnChoicesInTheDialogGoWithTheJob) {
+    StartWith(std::vector(300, Item(1, "6", 1)));
+    OnDialog([] {
+        auto& pageSet = *PrintDialog().findChild<QComboBox*>("pageSetCombo");
+        pageSet.setCurrentIndex(pageSet.findText("Odd Pages"));
+        PrintDialog().findChild<QSpinBox*>("copies")->setValue(2);
+        Press("Return");
+    });
+    Press(Summary);
+
+    ASSERT_EQ(Cups.Jobs().size(), 1);
+    EXPECT_EQ(PageNumbers(Read(Cups.Output("Office"))), "1313");
 }
 
 TEST_F(QueueTest, TheDeviceOfWinIniHoldsOverTheHostsDefault) {
@@ -132,6 +194,115 @@ TEST_F(QueueTest, AChangeOfTheHostsDefaultHoldsAtTheNextPrint) {
     EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
 }
 
+TEST_F(QueueTest, APrinterThatWinIniNamesIsNeverSwappedInSilence) {
+    struct Case {
+        const char* Name;
+        std::function<void(TCupsServer&)> Before;
+        const char* Reason;
+        const char* Pick;
+    };
+    for (const Case& test :
+         {Case{"Nowhere", [](TCupsServer&) {}, "There is no printer named Nowhere.", "Lab"},
+          Case{"Office", [](TCupsServer& cups) { cups.Shutdown(); }, "cannot be reached.", ToFile}}) {
+        Home.Write("WIN.INI", "[windows]\ndevice="s + test.Name + ",CUPS," + test.Name + "\n");
+        StartWith({Item(0, "6", 5)});
+        test.Before(Cups);
+        const std::string unusable = "The printer "s + test.Name + " cannot be used.";
+        for (const char* command : {Form, BlankForm, Summary}) {
+            OnDialog([&] {
+                EXPECT_EQ(Devices().currentText(), NoDevice) << command;
+                Press("Escape");
+            });
+            Press(command);
+            EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith(unusable), HasSubstr(test.Reason))))
+                << command;
+        }
+
+        std::filesystem::remove(Home.Path("out.pdf"));
+        OnDialog([&] {
+            Press("Return");
+            EXPECT_THAT(Messages(),
+                        ElementsAre(StartsWith(unusable), "Choose a printer, or a file, to print to."));
+            Pick(test.Pick);
+            if (test.Pick == ToFile)
+                PrintDialog()
+                    .findChild<QLineEdit*>("filename")
+                    ->setText(QString::fromStdString(Home.Path("out.pdf")));
+            Press("Return");
+        });
+        Press(BlankForm);
+        if (test.Pick == ToFile)
+            EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
+        else
+            EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre(test.Pick));
+        Stop();
+    }
+}
+
+TEST_F(QueueTest, AnInstancePrintsOnItsQueueWithItsOptions) {
+    Cups.AddDefaultInstance("Office/twosided", "page-label=TWOSIDED");
+    StartWith({Item(0, "6", 5)});
+    EXPECT_EQ(Print(Form), "Office/twosided");
+
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office"));
+    EXPECT_THAT(Text(Read(Cups.Output("Office"))), HasSubstr("TWOSIDED"));
+}
+
+TEST_F(QueueTest, ThePaperOfPrintSetupStaysForThePrinter) {
+    StartWith({Item(0, "6", 5)});
+    const auto choosePaper = [](const char* paper) {
+        auto& papers = *QApplication::activeModalWidget()->findChild<QComboBox*>("pageSizeCombo");
+        papers.setCurrentIndex(papers.findText(paper));
+        Press("Return");
+    };
+    OnDialog([&] { choosePaper("A5"); });
+    Press(PrintSetup);
+    Print(Summary);
+    Print(Summary);
+    OnDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->findChild<QComboBox*>("pageSizeCombo")->currentText(),
+                  "A5");
+        Press("Escape");
+    });
+    Press(PrintSetup);
+
+    const auto jobs = Cups.Jobs();
+    ASSERT_EQ(jobs.size(), 2);
+    for (const TCupsServer::Job& job : jobs) {
+        const TSize paper = Read(job.Document).Pages.at(0).Size;
+        EXPECT_NEAR(paper.Width, 5827, 10);
+        EXPECT_NEAR(paper.Height, 8268, 10);
+    }
+}
+
+TEST_F(QueueTest, AJobThatAStoppedQueueTookWaitsAndPrintsWhenItStarts) {
+    StartWith({Item(0, "6", 5)});
+    Cups.StopQueue("Office");
+    Print(BlankForm);
+    EXPECT_THAT(Messages(),
+                ElementsAre(AllOf(StartsWith("\"Blank Expense Report\" waits in a stopped queue."),
+                                  HasSubstr("Office is stopped"))));
+    Cups.StartQueue("Office");
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Title), ElementsAre("Blank Expense Report"));
+    EXPECT_THAT(Text(Read(Cups.Output("Office"))), HasSubstr("Expense Report"));
+}
+
+TEST_F(QueueTest, APrintersJobProposesAFileThatCanBeWritten) {
+    StartWith({Item(0, "6", 5)});
+    std::string proposed;
+    OnDialog([&] {
+        Pick(ToFile);
+        proposed = PrintDialog().findChild<QLineEdit*>("filename")->text().toStdString();
+        Press("Return");
+    });
+    Press(Form);
+
+    EXPECT_EQ(proposed, std::string(std::getenv("HOME")) + "/03-10-1996 Expense Report.pdf");
+    EXPECT_THAT(Cups.Jobs(), IsEmpty());
+    EXPECT_EQ(TPdf(proposed).Pages.size(), 1);
+    std::filesystem::remove(proposed);
+}
+
 struct Mishap {
     const char* Name;
     std::function<void(TCupsServer&)> Before, During;
@@ -158,10 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
     , QueueMishapTest,
     testing::Values(
         Mishap{"Refusing", [](TCupsServer& cups) { cups.RefuseJobs("Office"); }, Nothing, "refused the job"},
-        Mishap{"Stopped", [](TCupsServer& cups) { cups.StopQueue("Office"); }, Nothing, "Office is stopped"},
         Mishap{"Removed", Nothing, [](TCupsServer& cups) { cups.RemoveQueue("Office"); },
                "no printer named Office"},
-        Mishap{"ServerGone", Nothing, [](TCupsServer& cups) { cups.Shutdown(); }, "cannot be reached"}),
+        Mishap{"ServerGone", Nothing, [](TCupsServer& cups) { cups.Shutdown(); }, "cannot be reached"},
+        Mishap{"ServerSilent", Nothing, [](TCupsServer& cups) { cups.FallSilent(); }, "does not answer"}),
     [](const testing::TestParamInfo<Mishap>& info) { return info.param.Name; });
 
 } // namespace

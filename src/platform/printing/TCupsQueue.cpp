@@ -4,11 +4,13 @@
 #include <dlfcn.h>
 
 #include <memory>
+#include <span>
 
 namespace {
 
-constexpr std::string_view StoppedState = "5";
-constexpr int ConnectTimeout = 30000;
+constexpr int ConnectTimeout = 5000;
+constexpr double AnswerTimeout = 5;
+constexpr int UriLength = 1024;
 constexpr const char* LibraryFile = "libcups.so.2";
 
 // The calls that a job needs
@@ -17,6 +19,7 @@ constexpr const char* LibraryFile = "libcups.so.2";
     CALL(cupsCancelDestJob)                                                                                  \
     CALL(cupsCopyDestInfo)                                                                                   \
     CALL(cupsCreateDestJob)                                                                                  \
+    CALL(cupsDoRequest)                                                                                      \
     CALL(cupsEncryption)                                                                                     \
     CALL(cupsFinishDestDocument)                                                                             \
     CALL(cupsFreeDestInfo)                                                                                   \
@@ -24,12 +27,21 @@ constexpr const char* LibraryFile = "libcups.so.2";
     CALL(cupsFreeOptions)                                                                                    \
     CALL(cupsGetNamedDest)                                                                                   \
     CALL(cupsGetOption)                                                                                      \
+    CALL(cupsLastError)                                                                                      \
     CALL(cupsLastErrorString)                                                                                \
     CALL(cupsServer)                                                                                         \
     CALL(cupsStartDestDocument)                                                                              \
     CALL(cupsWriteRequestData)                                                                               \
+    CALL(httpAssembleURIf)                                                                                   \
     CALL(httpClose)                                                                                          \
     CALL(httpConnect2)                                                                                       \
+    CALL(httpSetTimeout)                                                                                     \
+    CALL(ippAddString)                                                                                       \
+    CALL(ippDelete)                                                                                          \
+    CALL(ippFindAttribute)                                                                                   \
+    CALL(ippGetInteger)                                                                                      \
+    CALL(ippGetStatusCode)                                                                                   \
+    CALL(ippNewRequest)                                                                                      \
     CALL(ippPort)
 
 // The printing system's library is loaded for the first job that goes to a queue: linked to the
@@ -61,44 +73,140 @@ private:
     }
 };
 
-} // namespace
+// Each answer that is late ends its request, rather than the wait starting over.
+int GiveUp(http_t*, void*) {
+    return 0;
+}
 
-std::optional<std::string> TCupsQueue::Submit(const std::string& title, std::string_view pdf,
-                                              const TOptions& options) {
+struct TCloser {
+    const TCups* Cups;
+    void operator()(http_t* connection) const { Cups->httpClose(connection); }
+    void operator()(cups_dest_t* dest) const { Cups->cupsFreeDests(1, dest); }
+    void operator()(cups_dinfo_t* info) const { Cups->cupsFreeDestInfo(info); }
+    void operator()(ipp_t* message) const { Cups->ippDelete(message); }
+};
+template <class T> using TOwned = std::unique_ptr<T, TCloser>;
+
+// Of our own: the library's connection waits a minute for every answer.
+TOwned<http_t> Connect(const TCups& cups) {
+    TOwned<http_t> connection(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                                cups.cupsEncryption(), 1, ConnectTimeout, nullptr),
+                              {&cups});
+    if (connection)
+        cups.httpSetTimeout(connection.get(), AnswerTimeout, GiveUp, nullptr);
+    return connection;
+}
+
+std::pair<std::string, std::string> QueueAndInstance(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    return slash == std::string::npos ? std::pair{name, std::string()}
+                                      : std::pair{name.substr(0, slash), name.substr(slash + 1)};
+}
+
+// A question that only this connection asks: when a printer is not found the library would look further
+// on a connection of its own, which does not give up.
+struct TQueueState {
+    std::optional<std::string> Problem;
+    bool Stopped = false;
+};
+
+TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& queue) {
+    char uri[UriLength];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                          "/printers/%s", queue.c_str());
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state");
+    const TOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
+    if (!answer && cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        return {"The printing system at " + std::string(cups.cupsServer()) + " does not answer."};
+    if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
+        return {"There is no printer named " + queue + "."};
+    ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    return {std::nullopt, state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED};
+}
+
+const TCups* Library(std::optional<std::string>& problem) {
     const TCups* const cups = TCups::Get();
     if (!cups)
-        return std::string("The printing system's library ") + LibraryFile + " is missing.";
-    const auto lastError = [cups] { return std::string(cups->cupsLastErrorString()); };
-    const auto closeConnection = [cups](http_t* connection) { cups->httpClose(connection); };
-    const auto freeDest = [cups](cups_dest_t* dest) { cups->cupsFreeDests(1, dest); };
-    const auto freeInfo = [cups](cups_dinfo_t* info) { cups->cupsFreeDestInfo(info); };
+        problem = std::string("The printing system's library ") + LibraryFile + " is missing.";
+    return cups;
+}
 
-    const std::unique_ptr<http_t, decltype(closeConnection)> connection(
-        cups->httpConnect2(cups->cupsServer(), cups->ippPort(), nullptr, AF_UNSPEC, cups->cupsEncryption(), 1,
-                           ConnectTimeout, nullptr),
-        closeConnection);
+TOwned<http_t> ConnectOrSayWhy(const TCups& cups, std::optional<std::string>& problem) {
+    TOwned<http_t> connection = Connect(cups);
     if (!connection)
-        return "The printing system at " + std::string(cups->cupsServer()) + " cannot be reached.";
-    http_t* const server = connection.get();
-    const std::unique_ptr<cups_dest_t, decltype(freeDest)> dest(
-        cups->cupsGetNamedDest(server, Name.c_str(), nullptr), freeDest);
+        problem = "The printing system at " + std::string(cups.cupsServer()) + " cannot be reached.";
+    return connection;
+}
+
+} // namespace
+
+std::optional<std::string> TCupsQueue::DefaultName() {
+    const TCups* const cups = TCups::Get();
+    const TOwned<http_t> server = cups ? Connect(*cups) : TOwned<http_t>(nullptr, {cups});
+    if (!server)
+        return std::nullopt;
+    // Asked first on this connection, the printing system shows whether it answers at all.
+    const TOwned<ipp_t> answer(
+        cups->cupsDoRequest(server.get(), cups->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), {cups});
+    if (!answer)
+        return std::nullopt;
+    const TOwned<cups_dest_t> dest(cups->cupsGetNamedDest(server.get(), nullptr, nullptr), {cups});
     if (!dest)
-        return "There is no printer named " + Name + ".";
-    const std::unique_ptr<cups_dinfo_t, decltype(freeInfo)> info(cups->cupsCopyDestInfo(server, dest.get()),
-                                                                 freeInfo);
+        return std::nullopt;
+    return dest->instance ? std::string(dest->name) + "/" + dest->instance : dest->name;
+}
+
+std::optional<std::string> TCupsQueue::Problem() const {
+    std::optional<std::string> problem;
+    const TCups* const cups = Library(problem);
+    if (!cups)
+        return problem;
+    const TOwned<http_t> server = ConnectOrSayWhy(*cups, problem);
+    if (!server)
+        return problem;
+    return AskForQueue(*cups, server.get(), QueueAndInstance(Name).first).Problem;
+}
+
+TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_view pdf,
+                                       const TOptions& options) const {
+    std::optional<std::string> problem;
+    const TCups* const cups = Library(problem);
+    if (!cups)
+        return {TOutcome::Failed, *problem};
+    const TOwned<http_t> connection = ConnectOrSayWhy(*cups, problem);
+    if (!connection)
+        return {TOutcome::Failed, *problem};
+    http_t* const server = connection.get();
+    const auto lastError = [cups] { return std::string(cups->cupsLastErrorString()); };
+
+    const auto [queue, instance] = QueueAndInstance(Name);
+    const TQueueState state = AskForQueue(*cups, server, queue);
+    if (state.Problem)
+        return {TOutcome::Failed, *state.Problem};
+    const TOwned<cups_dest_t> dest(
+        cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
+    if (!dest)
+        return {TOutcome::Failed, "There is no printer named " + Name + "."};
+    const TOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
-        return "The printer " + Name + " does not answer: " + lastError() + ".";
+        return {TOutcome::Failed, "The printer " + Name + " does not answer: " + lastError() + "."};
 
     cups_option_t* jobOptions = nullptr;
     int optionCount = 0;
     for (const auto& [name, value] : options)
         optionCount = cups->cupsAddOption(name.c_str(), value.c_str(), optionCount, &jobOptions);
+    for (const cups_option_t& saved : std::span(dest->options, dest->num_options))
+        if (!cups->cupsGetOption(saved.name, optionCount, jobOptions))
+            optionCount = cups->cupsAddOption(saved.name, saved.value, optionCount, &jobOptions);
     int job = 0;
     const ipp_status_t created =
         cups->cupsCreateDestJob(server, dest.get(), info.get(), &job, title.c_str(), optionCount, jobOptions);
     cups->cupsFreeOptions(optionCount, jobOptions);
     if (created > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return "The printer " + Name + " refused the job: " + lastError();
+        return {TOutcome::Failed, "The printer " + Name + " refused the job: " + lastError()};
 
     const bool handedOver =
         cups->cupsStartDestDocument(server, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
@@ -108,11 +216,10 @@ std::optional<std::string> TCupsQueue::Submit(const std::string& title, std::str
     if (!handedOver) {
         const std::string reason = lastError();
         cups->cupsCancelDestJob(server, dest.get(), job);
-        return "The job could not be handed to the printer " + Name + ": " + reason;
+        return {TOutcome::Failed, "The job could not be handed to the printer " + Name + ": " + reason};
     }
-    if (const char* state = cups->cupsGetOption("printer-state", dest->num_options, dest->options);
-        state && state == StoppedState)
-        return "The printer " + Name +
-               " is stopped. The job waits in its queue until the printer is started.";
-    return std::nullopt;
+    if (state.Stopped)
+        return {TOutcome::Waiting,
+                "The printer " + Name + " is stopped. The job prints when the printer is started."};
+    return {};
 }

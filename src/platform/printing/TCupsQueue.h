@@ -1,5 +1,7 @@
-// A printer of the host's printing system, as a queue that takes finished documents. The queue is
-// asked for its state each time, since printers come and go while the program runs.
+// A printer of the host's printing system, as a queue that takes finished documents: "Office", or an
+// instance of it with options of its own, "Office/twosided". The queue is asked for its state each
+// time, since printers come and go while the program runs, and no question to the printing system
+// waits more than a few seconds for its answer.
 #pragma once
 
 #include <optional>
@@ -12,12 +14,23 @@ class TCupsQueue {
 public:
     using TOptions = std::vector<std::pair<std::string, std::string>>;
 
+    enum class TOutcome { Printed, Waiting, Failed };
+    struct TResult {
+        TOutcome Outcome = TOutcome::Printed;
+        // Why the job failed, or what it waits for
+        std::string Text;
+    };
+
     explicit TCupsQueue(std::string name) : Name(std::move(name)) {}
 
-    // Hands over a PDF as one job. Nothing when the queue took it and will print it; otherwise why
-    // it was not printed.
-    std::optional<std::string> Submit(const std::string& title, std::string_view pdf,
-                                      const TOptions& options);
+    // The host's default printer, with its instance; nothing when there is none or nobody answers.
+    static std::optional<std::string> DefaultName();
+
+    // Why the queue cannot take a job now; nothing when it can.
+    std::optional<std::string> Problem() const;
+    // Hands over a PDF as one job. The options of the printer's instance fill in what the given ones
+    // leave open.
+    TResult Submit(const std::string& title, std::string_view pdf, const TOptions& options) const;
 
     const std::string Name;
 };

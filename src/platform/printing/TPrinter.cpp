@@ -1,6 +1,8 @@
 #include "platform/printing/TPrinter.h"
 
 #include "platform/printing/TCupsQueue.h"
+#include "platform/printing/TPaperKeeper.h"
+#include "platform/printing/TPrintDialog.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Dispatch.h"
 #include "platform/qt/Painting.h"
@@ -12,12 +14,10 @@
 #include "platform/window/TApplication.h"
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
-#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStandardPaths>
@@ -29,7 +29,9 @@ namespace {
 
 constexpr std::string_view AskForFile = "FILE:";
 constexpr int AbortDialogDelay = 500;
-constexpr int WidthForPaths = 340;
+// Where Qt's print dialog leaves the printing system's options that it collected, as name and value in
+// turn
+constexpr auto CollectedOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // In thousandths of an inch. They leave 7.95 inches across a landscape A4 page, and 7.8 across a portrait
 // one.
@@ -42,32 +44,9 @@ QString DocumentsDirectory() {
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void ReportFailure(const std::string& title, const std::string& reason) {
-    MessageBox("\"" + title + "\" was not printed.\n" + reason, TApplication::Get().Name,
-               {.Icon = TMessageIcon::Exclamation});
+void Tell(const std::string& text) {
+    MessageBox(text, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
 }
-
-// Qt's print dialog picks the host's default printer when it is shown, even for a job that goes to a
-// file. Once it has, this picks the job's own choice again.
-class TKeepChoice : public QObject {
-public:
-    TKeepChoice(QPrintDialog& dialog, bool toFile) : QObject(&dialog), ToFile(toFile) {
-        dialog.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show)
-            return false;
-        watched->removeEventFilter(this);
-        // The file is the last of the printers that the dialog offers.
-        if (auto* printers = watched->findChild<QComboBox*>("printers"); printers && ToFile)
-            printers->setCurrentIndex(printers->count() - 1);
-        return false;
-    }
-
-private:
-    const bool ToFile;
-};
 
 } // namespace
 
@@ -79,7 +58,8 @@ public:
 
     explicit Job(const std::optional<TPrinterDevice>& device) : QPrinter(HighResolution) {
         if (device && device->Driver != PdfDriver) {
-            setPrinterName(ToQt(device->Name));
+            Queue = ToQt(device->Name);
+            setPrinterName(Queue);
             return;
         }
         setOutputFormat(PdfFormat);
@@ -91,15 +71,38 @@ public:
         }
     }
 
-    bool ToFile() const { return outputFormat() == PdfFormat || !outputFileName().isEmpty(); }
+    // The printer that the job goes to; empty for a file
+    const QString& GetQueue() const { return Queue; }
 
-    void ProposeFile(const std::string& title) {
-        if (!ToFile())
-            return;
+    // Why the job's printer cannot take it
+    std::optional<std::string> QueueProblem() const {
+        return Queue.isEmpty() ? std::nullopt : TCupsQueue(FromQt(Queue)).Problem();
+    }
+
+    QString ProposedFile(const std::string& title) const {
+        if (!FixedFile.isEmpty())
+            return FixedFile;
         const QDir directory(outputFileName().isEmpty() ? DocumentsDirectory()
                                                         : QFileInfo(outputFileName()).path());
-        setOutputFileName(FixedFile.isEmpty() ? directory.filePath(ToQt(title).replace('/', '-') + ".pdf")
-                                              : FixedFile);
+        return directory.filePath(ToQt(title).replace('/', '-') + ".pdf");
+    }
+
+    void ProposeFile(const std::string& title) {
+        if (Queue.isEmpty())
+            setOutputFileName(ProposedFile(title));
+    }
+
+    // What the dialog chooses holds until another dialog chooses again.
+    bool RunDialog(QDialog& dialog) {
+        const TPaperKeeper papers(dialog, Paper);
+        if (RunModal(dialog, TModalFocus::Leaves) != QDialog::Accepted)
+            return false;
+        if (const auto paper = papers.Accepted())
+            Paper = paper;
+        if (Paper)
+            setPageSize(*Paper);
+        Queue = outputFormat() == PdfFormat || !outputFileName().isEmpty() ? QString() : printerName();
+        return true;
     }
 
     // Qt does not notice a PDF that could not be written or handed over, so it is made in memory.
@@ -124,13 +127,14 @@ public:
         if (const Outcome outcome = RenderPdf(printer, printout, CopiesBy::Queue, pdf);
             outcome != Outcome::Printed)
             return outcome;
-        TCupsQueue queue(FromQt(printerName()));
-        if (const auto reason = queue.Submit(printout.Title, {pdf.constData(), std::size_t(pdf.size())},
-                                             QueueOptions(printer.Copies))) {
-            Reason = *reason;
-            return Outcome::Failed;
-        }
-        return Outcome::Printed;
+        const TCupsQueue::TResult result =
+            TCupsQueue(FromQt(Queue))
+                .Submit(printout.Title, {pdf.constData(), std::size_t(pdf.size())},
+                        QueueOptions(printer.Copies));
+        Reason = result.Text;
+        if (result.Outcome == TCupsQueue::TOutcome::Waiting)
+            Tell("\"" + printout.Title + "\" waits in a stopped queue.\n" + result.Text);
+        return result.Outcome == TCupsQueue::TOutcome::Failed ? Outcome::Failed : Outcome::Printed;
     }
 
     std::string Reason;
@@ -149,17 +153,13 @@ private:
         printout.SetPrintParams(dc, printer.GetPageSize());
         printout.BeginPrinting();
 
-        std::vector<int> pages;
         // The printout may have settled the copies as it began.
-        for (int copy = 0; copy < (copies == CopiesBy::Document ? printer.Copies : 1); ++copy)
-            for (int page = printer.Pages.First; page <= printer.Pages.Last && printout.HasPage(page); ++page)
-                pages.push_back(page);
+        const std::vector<int> pages =
+            PagesInOrder(printer, printout, copies == CopiesBy::Document ? printer.Copies : 1);
         if (pages.empty()) {
             Reason = "It has none of the pages that were chosen.";
             return Outcome::Failed;
         }
-        if (pageOrder() == LastPageFirst)
-            std::ranges::reverse(pages);
 
         Reason = "The printout could not be made.";
         writer.setPageLayout(QPageLayout(pageLayout().pageSize(), pageLayout().orientation(), {}));
@@ -172,10 +172,30 @@ private:
         return painter.end() || outcome != Outcome::Printed ? outcome : Outcome::Failed;
     }
 
-    TCupsQueue::TOptions QueueOptions(int copies) const {
+    std::vector<int> PagesInOrder(const TPrinter& printer, TPrintout& printout, int copies) const {
+        std::vector<int> pages;
+        for (int page = printer.Pages.First; page <= printer.Pages.Last && printout.HasPage(page); ++page)
+            pages.push_back(page);
+        if (pageOrder() == LastPageFirst)
+            std::ranges::reverse(pages);
+        std::vector<int> copied;
+        if (collateCopies())
+            for (int copy = 0; copy < copies; ++copy)
+                copied.insert(copied.end(), pages.begin(), pages.end());
+        else
+            for (const int page : pages)
+                copied.insert(copied.end(), copies, page);
+        return copied;
+    }
+
+    TCupsQueue::TOptions QueueOptions(int copies) {
         TCupsQueue::TOptions options;
-        if (copies > 1)
+        if (copies > 1) {
             options.push_back({"copies", std::to_string(copies)});
+            options.push_back({"multiple-document-handling", collateCopies()
+                                                                 ? "separate-documents-collated-copies"
+                                                                 : "separate-documents-uncollated-copies"});
+        }
         if (const QPageSize paper = pageLayout().pageSize(); paper.id() != QPageSize::Custom)
             options.push_back({"media", FromQt(paper.key())});
         static const std::map<DuplexMode, const char*> sides = {{DuplexNone, "one-sided"},
@@ -185,6 +205,9 @@ private:
             options.push_back({"sides", side->second});
         if (colorMode() == GrayScale)
             options.push_back({"print-color-mode", "monochrome"});
+        const QStringList collected = printEngine()->property(CollectedOptions).toStringList();
+        for (qsizetype name = 0; name + 1 < collected.size(); name += 2)
+            options.push_back({FromQt(collected[name]), FromQt(collected[name + 1])});
         return options;
     }
 
@@ -205,7 +228,9 @@ private:
         return Outcome::Printed;
     }
 
+    QString Queue;
     QString FixedFile;
+    std::optional<QPageSize> Paper;
 };
 
 std::optional<TPrinterDevice> TPrinterDevice::Parse(std::string_view text) {
@@ -238,20 +263,16 @@ TSize TPrinter::GetPageSize() const {
     return {paper.width() - 2 * MarginsOf(layout).Width, paper.height() - 2 * MarginsOf(layout).Height};
 }
 
-bool TPrinter::RunDialog(const std::function<bool()>& dialog) {
-    ResetDC();
-    if (!dialog())
-        return false;
+void TPrinter::TakeOrientation() {
     const bool landscape = GetJob().pageLayout().orientation() == QPageLayout::Landscape;
     Orientation = landscape ? TPaperOrientation::Landscape : TPaperOrientation::Portrait;
-    return true;
 }
 
 void TPrinter::Setup() {
-    RunDialog([this] {
-        QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
-        return RunModal(dialog, TModalFocus::Leaves) == QDialog::Accepted;
-    });
+    ResetDC();
+    QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
+    if (GetJob().RunDialog(dialog))
+        TakeOrientation();
 }
 
 bool TPrinter::Print(TPrintout& printout) {
@@ -262,27 +283,24 @@ bool TPrinter::Print(TPrintout& printout) {
     job.setCopyCount(Copies);
     job.setPrintRange(QPrinter::AllPages);
     job.setFromTo(0, 0);
-    const bool accepted = RunDialog([&] {
-        QPrintDialog dialog(&job, ActiveTopLevelWidget());
-        new TKeepChoice(dialog, job.ToFile());
-        dialog.setOption(QPrintDialog::PrintPageRange, offered.Last > 0);
-        dialog.setOption(QPrintDialog::PrintCollateCopies, false);
-        if (auto* fileName = dialog.findChild<QLineEdit*>("filename"))
-            fileName->setMinimumWidth(WidthForPaths);
-        if (offered.Last > 0)
-            dialog.setMinMax(offered.First, offered.Last);
-        return RunModal(dialog, TModalFocus::Leaves) == QDialog::Accepted;
-    });
-    if (!accepted)
+    const std::optional<std::string> problem = job.QueueProblem();
+    if (problem)
+        Tell("The printer " + FromQt(job.GetQueue()) + " cannot be used.\n" + *problem +
+             "\nChoose another printer, or a file, in the print dialog.");
+    ResetDC();
+    TPrintDialog dialog(job, job.GetQueue(), problem.has_value(), job.ProposedFile(printout.Title), offered,
+                        ActiveTopLevelWidget());
+    if (!job.RunDialog(dialog))
         return false;
+    TakeOrientation();
 
     Copies = job.copyCount();
     Pages = job.printRange() == QPrinter::PageRange && job.fromPage() > 0
                 ? TPageRange{job.fromPage(), job.toPage()}
                 : AllPages;
     const Job::Outcome outcome =
-        job.ToFile() ? job.RunToFile(*this, printout) : job.RunToQueue(*this, printout);
+        job.GetQueue().isEmpty() ? job.RunToFile(*this, printout) : job.RunToQueue(*this, printout);
     if (outcome == Job::Outcome::Failed)
-        ReportFailure(printout.Title, job.Reason);
+        Tell("\"" + printout.Title + "\" was not printed.\n" + job.Reason);
     return outcome == Job::Outcome::Printed;
 }

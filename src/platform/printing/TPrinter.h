@@ -4,7 +4,6 @@
 
 #include "platform/printing/TPrintout.h"
 
-#include <functional>
 #include <memory>
 
 enum class TPaperOrientation { Portrait, Landscape };
@@ -41,7 +40,8 @@ private:
     class Job;
 
     Job& GetJob();
-    bool RunDialog(const std::function<bool()>& dialog);
+    // After a dialog
+    void TakeOrientation();
 
     std::optional<TPrinterDevice> Device;
     std::unique_ptr<Job> CurrentJob;

@@ -1,10 +1,10 @@
 #include "platform/system/Host.h"
 
+#include "platform/printing/TCupsQueue.h"
 #include "platform/qt/Convert.h"
 #include "platform/system/Path.h"
 
 #include <QLocale>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -94,6 +94,6 @@ TProfile ReadIntlSettings() {
 std::string DefaultPrinterDevice() {
     if (const auto device = TProfile(WinIniPath()).Find("windows", "device"))
         return *device;
-    const std::string printer = FromQt(QPrinterInfo::defaultPrinterName());
-    return printer.empty() ? "PDF,PDF,FILE:" : printer + ",CUPS," + printer;
+    const auto printer = TCupsQueue::DefaultName();
+    return printer ? *printer + ",CUPS," + *printer : "PDF,PDF,FILE:";
 }

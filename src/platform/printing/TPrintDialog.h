@@ -1,0 +1,28 @@
+// Qt's print dialog, held to the job's own device. Left alone it opens on the host's default printer,
+// for a printer that is missing as for a job to a file; this one opens on the printer or the file of
+// the job, or on none when its printer is missing, and prints only once a device is picked. A job for a
+// printer proposes a file that can be written, for a switch to a file.
+#pragma once
+
+#include "platform/printing/TPrintout.h"
+
+#include <QComboBox>
+#include <QPrintDialog>
+
+class TPrintDialog : public QPrintDialog {
+public:
+    // An empty queue is a file.
+    TPrintDialog(QPrinter& job, const QString& queue, bool queueMissing, const QString& proposedFile,
+                 TPageRange offered, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void accept() override;
+
+private:
+    void PickNone();
+
+    const QString Queue;
+    const bool QueueMissing;
+    QComboBox* const Devices;
+};
