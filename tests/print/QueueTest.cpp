@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -301,6 +302,30 @@ TEST_F(QueueTest, APrintersJobProposesAFileThatCanBeWritten) {
     EXPECT_THAT(Cups.Jobs(), IsEmpty());
     EXPECT_EQ(TPdf(proposed).Pages.size(), 1);
     std::filesystem::remove(proposed);
+}
+
+TEST_F(QueueTest, ThePrintDialogsReckonNoFontSizeBelowZero) {
+    static std::vector<std::string> warnings;
+    QLoggingCategory::setFilterRules("default.warning=true");
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            warnings.push_back(text.toStdString());
+        });
+    StartWith({Item(0, "6", 5)});
+    // Each dialog is drawn whole before it goes.
+    OnDialog([] {
+        QApplication::activeModalWidget()->grab();
+        Press("Escape");
+    });
+    Press(PrintSetup);
+    OnDialog([] {
+        QApplication::activeModalWidget()->grab();
+        Press("Escape");
+    });
+    Press(BlankForm);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules("default.warning=false");
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("size <= 0"))));
 }
 
 struct Mishap {

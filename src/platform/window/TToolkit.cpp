@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 #include <QWindow>
 
@@ -16,6 +17,15 @@
 namespace {
 
 constexpr int MenuFontPoints = 9;
+
+// Qt's own dialogs scale the application's font by its point size, which a font made in pixels does not
+// have: the page set-up's preview asked for a size below zero. This is the same size in points.
+QFont ApplicationFont() {
+    QFont font = RealFont(TFont::OfPoints(TFont().Face, MenuFontPoints)).Font;
+    font.setPointSizeF(font.pixelSize() * qreal(PointsPerInch) /
+                       QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    return font;
+}
 
 class TLook : public QProxyStyle {
 public:
@@ -162,7 +172,7 @@ TToolkit::TToolkit(int& argc, char** argv) : Instance(std::make_unique<Applicati
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLook);
     QApplication::setPalette(LightPalette());
-    QApplication::setFont(RealFont(TFont::OfPoints(TFont().Face, MenuFontPoints)).Font);
+    QApplication::setFont(ApplicationFont());
     // The release of a key that was down goes to another window then.
     QObject::connect(Instance.get(), &QApplication::focusWindowChanged, ReleaseAllKeys);
 }
