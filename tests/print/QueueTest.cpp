@@ -3,6 +3,7 @@
 #include "support/TCupsServer.h"
 #include "support/TPdf.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -161,9 +162,25 @@ TEST_F(QueueTest, ThePrintersOwnChoicesInTheDialogGoWithTheJob) {
         Press("Return");
     });
     Press(Summary);
-
     ASSERT_EQ(Cups.Jobs().size(), 1);
     EXPECT_EQ(PageNumbers(Read(Cups.Output("Office"))), "1313");
+
+    // The printer's properties are a dialog of their own.
+    OnDialog([] {
+        PrintDialog().findChild<QAbstractButton*>("properties")->click();
+        Press("Return");
+    });
+    OnDialog([] {
+        auto& perSheet = *QApplication::activeModalWidget()->findChild<QComboBox*>("pagesPerSheetCombo");
+        perSheet.setCurrentIndex(perSheet.findText("2 (2x1)"));
+        Press("Return");
+    });
+    Press(Summary);
+    const auto jobs = Cups.Jobs();
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_EQ(Read(jobs[1].Document).Pages.size(), 4);
+    // Two copies, as chosen before, of four pages, two on a sheet
+    EXPECT_EQ(Read(Cups.Output("Office")).Pages.size(), 4);
 }
 
 TEST_F(QueueTest, TheDeviceOfWinIniHoldsOverTheHostsDefault) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int ConnectTimeout = 5000;
-constexpr double AnswerTimeout = 5;
+constexpr int ConnectMilliseconds = 5000;
+constexpr double AnswerSeconds = 5;
 constexpr int UriLength = 1024;
 constexpr const char* LibraryFile = "libcups.so.2";
 
@@ -87,13 +87,13 @@ struct TCloser {
 };
 template <class T> using TOwned = std::unique_ptr<T, TCloser>;
 
-// Of our own: the library's connection waits a minute for every answer.
+// The library's own connection waits a minute for each answer; ours gives up sooner.
 TOwned<http_t> Connect(const TCups& cups) {
     TOwned<http_t> connection(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
-                                                cups.cupsEncryption(), 1, ConnectTimeout, nullptr),
+                                                cups.cupsEncryption(), 1, ConnectMilliseconds, nullptr),
                               {&cups});
     if (connection)
-        cups.httpSetTimeout(connection.get(), AnswerTimeout, GiveUp, nullptr);
+        cups.httpSetTimeout(connection.get(), AnswerSeconds, GiveUp, nullptr);
     return connection;
 }
 
@@ -103,13 +103,13 @@ std::pair<std::string, std::string> QueueAndInstance(const std::string& name) {
                                       : std::pair{name.substr(0, slash), name.substr(slash + 1)};
 }
 
-// A question that only this connection asks: when a printer is not found the library would look further
-// on a connection of its own, which does not give up.
 struct TQueueState {
     std::optional<std::string> Problem;
     bool Stopped = false;
 };
 
+// Asked on our own connection. The library, not finding a printer, would look further on a connection
+// of its own, which waits a minute for each answer.
 TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& queue) {
     char uri[UriLength];
     cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
@@ -145,13 +145,13 @@ TOwned<http_t> ConnectOrSayWhy(const TCups& cups, std::optional<std::string>& pr
 
 std::optional<std::string> TCupsQueue::DefaultName() {
     const TCups* const cups = TCups::Get();
-    const TOwned<http_t> server = cups ? Connect(*cups) : TOwned<http_t>(nullptr, {cups});
-    if (!server)
+    if (!cups)
         return std::nullopt;
-    // Asked first on this connection, the printing system shows whether it answers at all.
-    const TOwned<ipp_t> answer(
-        cups->cupsDoRequest(server.get(), cups->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), {cups});
-    if (!answer)
+    const TOwned<http_t> server = Connect(*cups);
+    // Asked first on our own connection, the printing system shows whether it answers at all.
+    if (!server ||
+        !TOwned<ipp_t>(cups->cupsDoRequest(server.get(), cups->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"),
+                       {cups}))
         return std::nullopt;
     const TOwned<cups_dest_t> dest(cups->cupsGetNamedDest(server.get(), nullptr, nullptr), {cups});
     if (!dest)
