@@ -317,6 +317,7 @@ private:
     std::optional<TControlColors> EditorCtlColor(TWindow& editor, TControlType type);
 
     void PressCell(const TMouseEvent& event, int row, Column& column, Forward forward);
+    bool IsEditedByClick(const Column& column);
     void ToggleInPlace(const Column& column);
     void CallMouseHook(const TMouseEvent& event);
     void UpdateCursor(TPoint inCellArea);

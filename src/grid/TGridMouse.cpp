@@ -24,33 +24,36 @@ void TGrid::MouseEvent(const TMouseEvent& event, Forward forward) {
     CallMouseHook(event);
 }
 
-// Below the last row of a bounded grid, a click goes to the last row.
+// A click on a cell that is never edited moves to its row without an editor. Below the last row of a
+// bounded grid a click goes to the last row; where an unbounded grid may not grow, it stays on the
+// current row, whose cell in the clicked column is then edited.
 void TGrid::PressCell(const TMouseEvent& event, int row, Column& column, Forward forward) {
     const int oldRow = CurrentRow();
     const bool hadFocus = HasFocus();
     const bool inEditor = &column == ActiveColumn && row == oldRow;
-    if ((!inEditor && !ValidateEditor(ActiveColumn)) || !GoToRow(row, false))
+    if (RowCount == 0 || (!inEditor && !ValidateEditor(ActiveColumn)))
+        return;
+    // A refused edit holds the user where it is.
+    if (!GoToRow(row, false) && row < RowCount)
         return;
 
-    if (column.Activate()) {
-        if (forward == Forward::Yes) {
-            SwallowMouse = true;
-            column.Control().SendMouse(event.At(MapPoint(event.Point, column.Control())));
-            SwallowMouse = false;
-        }
-    } else {
-        if (column.Editor.Type() == ControlType::CheckBox && !column.Control().HasStyle(Style::TabStop) &&
-            IsEditable(GetCellState(CurrentRow(), column.Id())))
-            ToggleInPlace(column);
-        // On its own row the edit goes on where it was. Elsewhere the keyboard must not be left
-        // without a cell.
-        if (CurrentRow() != oldRow)
-            ActivateNearestColumn(column);
-        else if (!hadFocus)
+    if (!IsEditedByClick(column)) {
+        // On its own row the edit goes on where it was.
+        if (CurrentRow() == oldRow && !hadFocus)
             ReactivateEditor();
+    } else if (column.Editor.Type() == ControlType::CheckBox && !column.Control().HasStyle(Style::TabStop)) {
+        ToggleInPlace(column);
+    } else if (column.Activate() && forward == Forward::Yes) {
+        SwallowMouse = true;
+        column.Control().SendMouse(event.At(MapPoint(event.Point, column.Control())));
+        SwallowMouse = false;
     }
     if (IsReadOnly() && SelectionMode != TSelectionMode::CurrentRow)
         SelectRow(CurrentRow(), event.Keys);
+}
+
+bool TGrid::IsEditedByClick(const Column& column) {
+    return column.Editor.Type() != ControlType::Static && IsEditable(GetCellState(CurrentRow(), column.Id()));
 }
 
 void TGrid::ToggleInPlace(const Column& column) {

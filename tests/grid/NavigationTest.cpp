@@ -74,10 +74,10 @@ TEST_F(GridTest, AGridWithoutRowsGoesNowhere) {
     EXPECT_THAT(Grid->Log, ElementsAre("changed 2 11"));
 }
 
-TEST_F(GridTest, AClickOnACellThatIsNeverEditedLeavesTheEditOnItsRowAlone) {
-    Show();
-    Grid->States[Cell(0, DoubleId)] = CellState::ReadOnly;
-    Grid->States[Cell(0, LongId)] = CellState::Blank;
+TEST_F(GridTest, AClickOnACellThatIsNeverEditedOpensNoEditorThere) {
+    Show(4);
+    Grid->States[Cell(0, DoubleId)] = Grid->States[Cell(2, DoubleId)] = CellState::ReadOnly;
+    Grid->States[Cell(0, LongId)] = Grid->States[Cell(3, LongId)] = CellState::Blank;
     Type("kept");
     for (const int id : {StaticId, DoubleId, LongId}) {
         ClickCell(0, id);
@@ -86,8 +86,14 @@ TEST_F(GridTest, AClickOnACellThatIsNeverEditedLeavesTheEditOnItsRowAlone) {
     EXPECT_EQ(Grid->Text.GetText(), "kept");
     EXPECT_THAT(Grid->Log, IsEmpty());
 
-    ClickCell(1, StaticId);
-    EXPECT_EQ(At(), Cell(1, DoubleId));
+    // On another row the row changes, and what is typed then goes into no cell.
+    for (const auto& [row, id] : {Cell(1, StaticId), Cell(2, DoubleId), Cell(3, LongId)}) {
+        ClickCell(row, id);
+        EXPECT_EQ(At(), Cell(row, NoId)) << id;
+        Type("12 km");
+    }
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 0 11"));
+    EXPECT_EQ(Grid->Cells.size(), 1);
 }
 
 TEST_F(GridTest, AClickBelowTheLastRowOfABoundedGridGoesToTheLastRow) {
@@ -95,6 +101,23 @@ TEST_F(GridTest, AClickBelowTheLastRowOfABoundedGridGoesToTheLastRow) {
     ASSERT_GT(Grid->GetVisibleRows(), 4);
     ClickCell(4, ShortId);
     EXPECT_EQ(At(), Cell(2, ShortId));
+}
+
+TEST_F(GridTest, AClickBelowTheRowsThatTheOwnerAllowsEditsThatColumnOfTheCurrentRow) {
+    Show(2);
+    ASSERT_GT(Grid->GetVisibleRows(), 3);
+    Press("Down");
+    ClickCell(3, ComboId);
+    EXPECT_EQ(At(), Cell(1, ComboId));
+    EXPECT_TRUE(Grid->Combo.IsDropped());
+    Press("Esc");
+
+    // The click places the caret, so that typing does not replace the text unseen.
+    ClickCell(3, TextId);
+    Type("Hotel");
+    EXPECT_EQ(At(), Cell(1, TextId));
+    EXPECT_EQ(Grid->Text.GetText(), "r1Hotel");
+    EXPECT_EQ(Grid->GetRowCount(), 2);
 }
 
 TEST_F(GridTest, TheWheelMovesTheRowAndLeavesAClosedListAlone) {
