@@ -9,6 +9,16 @@ namespace {
 constexpr TSize BoxSize{14, 13};
 constexpr int RaisedTitleGap = 4;
 constexpr int FlatTitleGap = 5;
+// Room for the focus frame around a box whose editor is narrowed to it
+constexpr int FocusMargin = 2;
+
+TRect BoxIn(const TRect& cell, TAlign align) {
+    const int room = cell.Width() - BoxSize.Width;
+    const int left = cell.Left + (align == TAlign::Left     ? 0
+                                  : align == TAlign::Center ? (room + 1) / 2
+                                                            : room);
+    return TRect::At({left, cell.Top + (cell.Height() - BoxSize.Height) / 2}, BoxSize);
+}
 
 // Where the focus is, as the host marks it: every other pixel of a frame.
 void DrawFocusFrame(TDC& dc, const TRect& frame, TColor color) {
@@ -26,6 +36,15 @@ void TGCheckBox::Create() {
     if (Grid)
         ModifyStyle(Style::None, Style::OwnerPaint);
     TGControl::Create();
+}
+
+// Centred, the box is all there is to click: beside it, a click goes to the cell.
+TRect TGCheckBox::PlaceOver(const TRect& cell) const {
+    if (ColumnAlign != TAlign::Center)
+        return cell;
+    const TRect around = BoxIn(cell, ColumnAlign).Inflated(FocusMargin, FocusMargin);
+    return {std::max(around.Left, cell.Left), std::max(around.Top, cell.Top),
+            std::min(around.Right, cell.Right), std::min(around.Bottom, cell.Bottom)};
 }
 
 void TGCheckBox::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {
@@ -46,11 +65,7 @@ void TGCheckBox::Paint(TDC& dc, const TRect&) {
 void TGCheckBox::DrawBox(TDC& dc, const TRect& cell, TCheckState check, TAlign align, CellState state) const {
     const bool raised = HasThreeDLook() && state == CellState::Normal;
     const int image = !raised ? Img::FlatBoxes : NewShellLook ? Img::TickedBoxes : Img::CrossedBoxes;
-    const int room = cell.Width() - BoxSize.Width;
-    const int left = cell.Left + (align == TAlign::Left     ? 0
-                                  : align == TAlign::Center ? (room + 1) / 2
-                                                            : room);
-    const TRect box = TRect::At({left, cell.Top + (cell.Height() - BoxSize.Height) / 2}, BoxSize);
+    const TRect box = BoxIn(cell, align);
 
     const TDC::Clip inCell(dc, cell);
     const int gap = raised ? RaisedTitleGap : FlatTitleGap;

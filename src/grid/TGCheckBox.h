@@ -16,6 +16,7 @@ public:
     void Create() override;
     void PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) override;
     void AlignWithColumn(TAlign align) override { ColumnAlign = align; }
+    TRect PlaceOver(const TRect& cell) const override;
     void Empty() override { SetCheck(TCheckState::Indeterminate); }
     bool IsChanged() const override { return IsModified(); }
     void SaveInitialValue() override { SavedCheck = GetCheck(); }

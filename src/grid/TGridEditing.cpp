@@ -24,7 +24,7 @@ bool TGrid::Column::Activate() {
 void TGrid::Column::ShowControl() const {
     if (Grid.RowCount <= 0 || Hidden)
         return;
-    Control().MoveWindow(Grid.CellRect(Grid.CurrentRow(), *this));
+    Control().MoveWindow(Editor.PlaceOver(Grid.CellRect(Grid.CurrentRow(), *this)));
     Control().Show();
 }
 

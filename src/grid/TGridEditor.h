@@ -29,6 +29,8 @@ public:
     virtual int CellWidth() { return Control().GetRect().Width(); }
     // The editor is about to show in a column with this alignment.
     virtual void AlignWithColumn(TAlign) {}
+    // Where the live editor lies over the current cell
+    virtual TRect PlaceOver(const TRect& cell) const { return cell; }
 
     virtual void LoadValue(const TValue& value) { Control().TransferIn(value); }
     virtual TValue ReadValue() { return Control().TransferOut(); }

@@ -169,6 +169,20 @@ TEST_F(GridTest, AClickActsInsideTheEditorThatItActivates) {
     Press("Esc");
 }
 
+TEST_F(GridTest, ACentredCheckBoxFlipsOnlyAtAClickOnItsBox) {
+    Show();
+    const TRect cell = CellRect(1, CheckId);
+    for (const int x : {cell.Left + 2, cell.Right - 2, cell.Left + 2}) {
+        Click(Part("Client"), {x, CenterOf(cell).Y});
+        EXPECT_EQ(At(), Cell(1, CheckId)) << x;
+        EXPECT_EQ(Grid->Check.GetCheck(), TCheckState::Unchecked) << x;
+    }
+    ClickCell(1, CheckId);
+    EXPECT_EQ(Grid->Check.GetCheck(), TCheckState::Checked);
+    Press("Down");
+    EXPECT_THAT(Grid->Log, ElementsAre("changed 1 17"));
+}
+
 TEST_F(GridTest, ACheckBoxWithoutATabStopIsFlippedInPlace) {
     Show();
     Grid->Check.ModifyStyle(Style::TabStop, Style::None);
