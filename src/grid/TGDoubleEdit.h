@@ -12,6 +12,7 @@ public:
         : TGNumberEdit(dialog, id, textLength, minimum, maximum), Precision(precision) {}
 
     std::string FormatNumber(double value) const override { return FixedPoint(value, Precision); }
+    int Decimals() const override { return Precision; }
     TValue TransferOut() override;
     void EvKillFocus(TWindow* gaining) override;
 

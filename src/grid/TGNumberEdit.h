@@ -21,6 +21,7 @@ public:
     void SetMin(Number minimum);
     void SetMax(Number maximum);
     virtual std::string FormatNumber(Number value) const { return std::to_string(value); }
+    virtual int Decimals() const { return 0; }
 
     ControlType Type() const override;
     void TransferIn(const TValue& value) override { SetValue(ValueAs<Number>(value)); }

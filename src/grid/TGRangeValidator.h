@@ -1,5 +1,5 @@
-// Lets only a number's characters be typed, and accepts the text when its leading number lies between
-// two limits. An empty text is 0.
+// Lets only what reads as one number be typed: a sign in front, one point, and no more decimals than
+// the editor shows. Accepts the text when that number lies between two limits. An empty text is 0.
 #pragma once
 
 #include "platform/controls/TEdit.h"
@@ -9,6 +9,8 @@ template <class Number> class TGNumberEdit;
 
 // Names the limits in the language in use, and returns to the editor.
 void ShowRangeError(TEdit& owner, const std::string& minimum, const std::string& maximum);
+// A lone sign or point reads as a number that is still being typed.
+bool ReadsAsNumber(std::string_view text, int decimals);
 
 template <class Number> class TGRangeValidator : public TFilterValidator {
 public:
@@ -24,6 +26,9 @@ public:
             return ToDouble(text);
     }
 
+    bool IsValidInput(std::string_view text) const override {
+        return TFilterValidator::IsValidInput(text) && ReadsAsNumber(text, Owner.Decimals());
+    }
     bool IsValid(std::string_view text) const override {
         return IsValidInput(text) && Parse(text) >= Min && Parse(text) <= Max;
     }

@@ -1,6 +1,9 @@
 #include "grid/GridFixture.h"
 #include "platform/window/Desktop.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace {
 
 constexpr const char* OutOfRange = "Value must be between 0.00 and 100.00";
@@ -10,7 +13,7 @@ TEST_F(GridTest, EachKindOfEditorStoresItsValueWhenItIsLeft) {
     Enter("'nine chars' Tab 'T' Tab '1x2.345' Return '-5' Tab '99999' Tab Space Down");
     EXPECT_EQ(Grid->Cells, (decltype(Grid->Cells){{{0, TextId}, "nine cha"s},
                                                   {{0, ComboId}, "Travel"s},
-                                                  {{0, DoubleId}, 12.35},
+                                                  {{0, DoubleId}, 12.34},
                                                   {{0, ShortId}, std::int16_t{-5}},
                                                   {{0, LongId}, std::int32_t{99999}},
                                                   {{0, CheckId}, TCheckState::Checked}}));
@@ -94,6 +97,45 @@ TEST_F(GridTest, ANumberBeepsAtWhatItRefusesAndTakesTheKeypadsDecimalKeyAsItsPoi
     EXPECT_EQ(MessageBeepCount(), beeps + 2);
     Enter("Ctrl+Home Num+,");
     EXPECT_EQ(Grid->Text.GetText(), ",");
+}
+
+TEST_F(GridTest, ANumberTakesOnlyWhatReadsAsOneNumberOfItsDecimals) {
+    const struct {
+        int Id;
+        const char* Keys;
+        const char* Shown;
+        int Beeps;
+    } cases[] = {{DoubleId, "'170.25'", "1.50", 6},
+                 {DoubleId, "Backspace Backspace Backspace Backspace '1.2.3'", "1.23", 1},
+                 {ShortId, "'-'", "7", 1},
+                 {ShortId, "Home '+'", "+7", 0},
+                 {LongId, "'.5'", "700005", 1}};
+    Show(std::size(cases));
+    for (int row = 0; const auto& [id, keys, shown, beeps] : cases) {
+        // After the text, where the caret follows the click
+        const TRect cell = CellRect(row++, id);
+        Click(Part("Client"), {cell.Right - 2, CenterOf(cell).Y});
+        const int before = MessageBeepCount();
+        Enter(keys);
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), shown) << keys;
+        EXPECT_EQ(MessageBeepCount(), before + beeps) << keys;
+    }
+}
+
+TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessage) {
+    Show();
+    Enter("Tab Tab");
+    const int beeps = MessageBeepCount();
+    for (const char* pasted : {"12 km", "1.2.3", "0.0050", "1-2", "1234567890"}) {
+        QApplication::clipboard()->setText(pasted);
+        Press("Ctrl+V");
+        EXPECT_THAT(Messages(), ElementsAre(OutOfRange)) << pasted;
+        EXPECT_EQ(Grid->Double.GetText(), "1.50") << pasted;
+    }
+    QApplication::clipboard()->setText("12.5");
+    Press("Shift+Ins Tab");
+    EXPECT_EQ(Grid->Cells[Cell(0, DoubleId)], TValue(12.5));
+    EXPECT_EQ(MessageBeepCount(), beeps);
 }
 
 TEST_F(GridTest, AShortEditorJudgesTheWholeNumber) {
@@ -207,7 +249,7 @@ TEST_F(GridTest, AnAmountShowsItsDecimalsOnceItIsLeft) {
         bool BlankZero;
         const char* Shown;
     } cases[] = {{"'5'", false, "5.00"},
-                 {"'12.345'", false, "12.35"},
+                 {"'12.345'", false, "12.34"},
                  {"'.5'", false, "0.50"},
                  {"Backspace", false, "0.00"},
                  {"Backspace", true, ""}};

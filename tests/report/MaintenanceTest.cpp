@@ -42,8 +42,8 @@ TEST_F(MaintenanceTest, ASubcategoryNeedsADescriptionAndAKeyOfItsOwn) {
     Press("F6");
     EXPECT_THAT(Messages(), ElementsAre("Description must be entered.", "Key must be entered.",
                                         "Duplicate Key, function not allowed."));
-    EXPECT_THAT(StoredSubcategories(), ElementsAre("4CAR Mileage 0.1235"));
-    EXPECT_EQ(App->CategoryList[5].SubConstant, 0.1235) << "as after a restart";
+    EXPECT_THAT(StoredSubcategories(), ElementsAre("4CAR Mileage 0.1234"));
+    EXPECT_EQ(App->CategoryList[5].SubConstant, 0.1234) << "as after a restart";
 }
 
 TEST_F(MaintenanceTest, AMasterCanBeModifiedButNotDeleted) {

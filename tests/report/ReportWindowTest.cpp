@@ -47,6 +47,29 @@ TEST_F(ReportTest, ASubcategoryItemIsWorthItsRateTimesItsQuantity) {
     EXPECT_THAT(Panel(), StartsWith("$0.00 $33.60 "));
 }
 
+TEST_F(ReportTest, AnAmountTakesNoDigitBeyondItsCentsInTheGridNorInADialog) {
+    const std::string path = StartWith({Item(0, "0", 0)});
+    // Each click falls after the text, which the caret then follows.
+    const auto clickAfterText = [](TWindow& window, const TRect& place) {
+        Click(window, {place.Right - 2, CenterOf(place).Y});
+    };
+    const int beeps = MessageBeepCount();
+    clickAfterText(GridPart(Grid(), "Client"), Grid().CellRect(0, *Grid().FindColumnById(Col::Amount)));
+    Type("170.25");
+    EXPECT_EQ(TWindow::GetFocus()->GetText(), "0.00");
+
+    OnDialog([&] {
+        TWindow& cashAdvance = *CurrentDialog().ChildWithId(Ctl::Misc::CashAdvance);
+        clickAfterText(cashAdvance, cashAdvance.GetClientRect());
+        Type("25");
+        EXPECT_EQ(cashAdvance.GetText(), "0.00");
+        Press("Return");
+    });
+    Press("F11");
+    EXPECT_EQ(MessageBeepCount(), beeps + 6 + 2);
+    EXPECT_EQ(StoredHeader(path).CashAdvance, 0);
+}
+
 TEST_F(ReportTest, LoadingRepairsItemsInMemoryOnly) {
     Home.AddCategories({Subcategory("4CAR", "Mileage", 2)});
     TXRItem odd = Item(9, "X", NAN);

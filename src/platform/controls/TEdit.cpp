@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 namespace {
@@ -89,9 +90,16 @@ public:
     }
 
 private:
-    // The user hears that a character was not taken.
-    static State Refuse() {
-        MessageBeep();
+    // The user hears that a character was not taken. A paste that the validator would not take is
+    // reported by it, once the edit has got over the change.
+    State Refuse() const {
+        if (Edit.Pasting && Edit.Validator)
+            Edit.Post([&edit = Edit] {
+                if (edit.Validator)
+                    edit.Validator->Error();
+            });
+        else
+            MessageBeep();
         return Invalid;
     }
 
@@ -106,6 +114,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        const QScopedValueRollback pasting(Edit.Pasting, event->matches(QKeySequence::Paste));
         const bool decimalKey = event->modifiers().testFlag(Qt::KeypadModifier) &&
                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
         if (!Edit.NumberField || !decimalKey) {
@@ -116,6 +125,17 @@ protected:
                         event->isAutoRepeat(), event->count());
         QLineEdit::keyPressEvent(&point);
         event->setAccepted(point.isAccepted());
+    }
+
+    // The middle button pastes the text that is selected anywhere on the screen.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QScopedValueRollback pasting(Edit.Pasting, event->button() == Qt::MiddleButton);
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const QScopedValueRollback pasting(Edit.Pasting, true);
+        QLineEdit::dropEvent(event);
     }
 
 private:
@@ -281,6 +301,7 @@ void TEdit::EvKillFocus(TWindow* gaining) {
 }
 
 void TEdit::CmEdit(int command) {
+    const QScopedValueRollback pasting(Pasting, command == Cmd::EditPaste);
     WithWidget(*this, [command](auto& widget) {
         switch (command) {
         case Cmd::EditUndo: widget.undo(); break;

@@ -1,7 +1,7 @@
 // A text field of one line or several. It answers the Edit menu's commands while it has the focus.
 //
-// Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters,
-// and a character that is refused beeps.
+// Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
+// A character that is refused beeps; a paste that the validator refuses is reported by the validator.
 // A text that the program sets is never cut. Lines end in CR LF.
 #pragma once
 
@@ -54,4 +54,5 @@ private:
     int TextLength;
     bool Modified = false;
     bool Loading = false;
+    bool Pasting = false;
 };
