@@ -138,6 +138,15 @@ TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessa
     EXPECT_EQ(MessageBeepCount(), beeps);
 }
 
+TEST_F(GridTest, ARightClickInAnEditorReachesTheGridAndShowsNoMenu) {
+    Show();
+    Enter("Tab Tab");
+    RightClick(Grid->Double, {5, 5});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_THAT(Grid->Log, ElementsAre("right button"));
+    EXPECT_EQ(At(), Cell(0, DoubleId));
+}
+
 TEST_F(GridTest, AShortEditorJudgesTheWholeNumber) {
     Show();
     Enter("Tab Tab Tab '65541' Tab");

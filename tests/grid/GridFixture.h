@@ -52,6 +52,7 @@ public:
         return event.Msg == TMouseMsg::LButtonDown && Note("header", row);
     }
     void SelectionChanged(int row, bool selected) override { Note(selected ? "select" : "deselect", row); }
+    void OnRButtonDown(const TMouseEvent&) override { Log.push_back("right button"); }
 
     bool Note(const char* what, int row) {
         Log.push_back(Format("%s %d", what, row));

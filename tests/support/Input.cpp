@@ -69,6 +69,12 @@ void DoubleClick(TWindow& window, TPoint point) {
     Settle();
 }
 
+void RightClick(TWindow& window, TPoint point) {
+    const auto [top, at] = OnScreen(window, point);
+    QTest::mouseClick(top, Qt::RightButton, {}, at);
+    Settle();
+}
+
 void Drag(TWindow& window, TPoint from, TPoint to) {
     const auto [top, start] = OnScreen(window, from);
     const QPoint end = start + ToQt(to - from);

@@ -14,6 +14,7 @@ void Type(const std::string& text);
 
 void Click(TWindow& window, TPoint point, Qt::KeyboardModifiers keys = {});
 void DoubleClick(TWindow& window, TPoint point);
+void RightClick(TWindow& window, TPoint point);
 void Drag(TWindow& window, TPoint from, TPoint to);
 void MoveMouse(TWindow& window, TPoint point);
 TPoint CenterOf(const TRect& rect);

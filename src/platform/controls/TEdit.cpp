@@ -208,6 +208,7 @@ std::unique_ptr<TPeer> TEdit::PerformCreate() {
         auto* widget = new TextWidget(ClientWidget(GetParent()), TextLength);
         auto peer = std::make_unique<TPeer>(widget);
         widget->setReadOnly(HasStyle(Style::ReadOnly));
+        widget->setContextMenuPolicy(Qt::PreventContextMenu);
         QObject::connect(widget, &QPlainTextEdit::textChanged, &peer->Lifetime, noteChange);
         return peer;
     }
@@ -215,6 +216,7 @@ std::unique_ptr<TPeer> TEdit::PerformCreate() {
     auto peer = std::make_unique<TPeer>(widget);
     widget->setReadOnly(HasStyle(Style::ReadOnly));
     widget->setFrame(HasStyle(Style::Border));
+    widget->setContextMenuPolicy(Qt::PreventContextMenu);
     widget->setValidator(new LineFilter(*this, widget, &peer->Lifetime));
     QObject::connect(widget, &QLineEdit::textChanged, &peer->Lifetime, noteChange);
     return peer;

@@ -2,6 +2,7 @@
 //
 // Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
 // A character that is refused beeps; a paste that the validator refuses is reported by the validator.
+// The toolkit's own menu of a right click is not offered: the Edit menu has the same commands.
 // A text that the program sets is never cut. Lines end in CR LF.
 #pragma once
 
