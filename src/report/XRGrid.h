@@ -75,6 +75,7 @@ private:
     TXRItem InitNewItem() const;
     TXRItem CopyCurrentItem() const;
     bool InsertItem(TXRItem item);
+    bool MayDelete(const TXRItem& item) const;
     void ItemsChanged();
 
     void LoadCategories();

@@ -116,19 +116,27 @@ bool XRGrid::InsertItem(TXRItem item) {
 bool XRGrid::DeleteRow(int row) {
     if (!HasItem(row) || !CommitPendingEdit())
         return false;
-    if (Items.size() < 2) {
-        AppMessageRes(Str::LastItem);
+    if (!MayDelete(Items[row])) {
+        // Back from the message, the editor starts again as in a cell that has just been entered.
+        ReloadEditor();
         return false;
     }
     if (TXRItem& item = Items[row]; item.FilePos != 0) {
-        if (AppMessageRes(Str::ConfirmDeleteItem, CautiousQuestion) != TAnswer::Yes)
-            return false;
         item.Deleted = 1;
         item.Write(FileName);
     }
     Items.erase(Items.begin() + row);
     ItemsChanged();
     return true;
+}
+
+// An item that is not yet on the disk goes without a question.
+bool XRGrid::MayDelete(const TXRItem& item) const {
+    if (Items.size() < 2) {
+        AppMessageRes(Str::LastItem);
+        return false;
+    }
+    return item.FilePos == 0 || AppMessageRes(Str::ConfirmDeleteItem, CautiousQuestion) == TAnswer::Yes;
 }
 
 void XRGrid::ItemsChanged() {

@@ -116,6 +116,20 @@ TEST_F(ReportTest, AddDuplicateAndDeleteWorkAtTheCurrentRow) {
     EXPECT_THAT(Panel(), StartsWith("$0.00 $1.00 "));
 }
 
+TEST_F(ReportTest, AnItemThatIsNotDeletedGetsItsEditorBackWithTheTextSelected) {
+    StartWith({Item(1, "3", 1, "a"), Item(2, "0", 2, "b")});
+    for (const char* command : {"Alt+X D", "Ctrl+Del"}) {
+        Enter("Ctrl+Home Tab Tab Tab Tab Tab End 'typed'");
+        Answer(QMessageBox::No);
+        Press(command);
+        Type("new");
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), "new") << command;
+    }
+    Press("Tab");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("delete this item"), HasSubstr("delete this item")));
+    EXPECT_THAT(Descriptions(), ElementsAre("new", "b"));
+}
+
 TEST_F(ReportTest, ATitleSortsAndThePendingEditStaysWithItsItem) {
     std::vector<TXRItem> items{Item(0, "5", 30, "a"), Item(1, "2", 20, "b"), Item(1, "1", 40, "c"),
                                Item(3, "1", 10, "d")};
