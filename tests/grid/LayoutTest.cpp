@@ -2,15 +2,21 @@
 #include "grid/TGDialog.h"
 #include "platform/controls/TScrollBar.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 
+TScrollBar* ScrollBarOf(const TGrid& grid, TOrientation orientation) {
+    for (TWindow* child : grid.GetChildren())
+        if (auto* bar = dynamic_cast<TScrollBar*>(child); bar && bar->Orientation == orientation)
+            return bar;
+    return nullptr;
+}
+
 bool ShowsScrollBar(const TGrid& grid, TOrientation orientation) {
-    return std::ranges::any_of(grid.GetChildren(), [orientation](const TWindow* child) {
-        const auto* bar = dynamic_cast<const TScrollBar*>(child);
-        return bar && bar->Orientation == orientation && bar->IsVisible();
-    });
+    const TScrollBar* bar = ScrollBarOf(grid, orientation);
+    return bar && bar->IsVisible();
 }
 
 // Around whatever differs from the picture's corner
@@ -99,6 +105,19 @@ TEST_F(GridTest, HidingAddingAndRemovingColumnsMovesTheOthers) {
     EXPECT_EQ(late.GetRect().Left, CellRect(0, ButtonId).Right + 1);
     Grid->RemoveColumnById(30, true);
     EXPECT_EQ(At(), Cell(0, ButtonId));
+}
+
+TEST_F(GridTest, AThumbDragThatTheEditorRefusesLeavesTheThumbAtTheCurrentRow) {
+    Show(100);
+    Enter("Tab Tab '101'");
+    TScrollBar& bar = *ScrollBarOf(*Grid, TOrientation::Vertical);
+    const TRect track = bar.GetClientRect();
+    const int x = track.Width() / 2;
+    // From the thumb, just below the arrow
+    Drag(bar, {x, track.Width() + 2}, {x, track.Height() / 2});
+    EXPECT_THAT(Messages(), ElementsAre("Value must be between 0.00 and 100.00"));
+    EXPECT_EQ(Grid->CurrentRow(), 0);
+    EXPECT_EQ(WidgetOf<QScrollBar>(bar).sliderPosition(), 0);
 }
 
 TEST_F(GridTest, ABoundedGridShowsItsScrollBarOnlyWhileRowsAreOutOfSight) {

@@ -35,12 +35,16 @@ void TScrollBar::Act(int action) {
         default: SBThumbTrack(bar.sliderPosition()); break;
         }
     });
-    // A message box has taken the button's release; without one the bar would go on repeating.
+    // A message box has taken the button's release; without one the bar would go on repeating. A thumb
+    // that was being dragged goes back to where the program has put it.
     if (modalRuns != ModalRunCount())
-        Post([&bar] {
-            const QSignalBlocker quiet(bar);
-            QMouseEvent release(QEvent::MouseButtonRelease, {}, QPointF(), Qt::LeftButton, {}, {});
-            DeliverToWidget(bar, release);
+        Post([this, &bar] {
+            {
+                const QSignalBlocker quiet(bar);
+                QMouseEvent release(QEvent::MouseButtonRelease, {}, QPointF(), Qt::LeftButton, {}, {});
+                DeliverToWidget(bar, release);
+            }
+            UpdateWidget();
         });
     UpdateWidget();
 }
