@@ -1,6 +1,9 @@
 #include "robustness/Faults.h"
 #include "support/Fixtures.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 namespace {
 
 namespace Col = Ctl::Report;
@@ -68,6 +71,20 @@ TEST_F(ReportTest, AnAmountTakesNoDigitBeyondItsCentsInTheGridNorInADialog) {
     Press("F11");
     EXPECT_EQ(MessageBeepCount(), beeps + 6 + 2);
     EXPECT_EQ(StoredHeader(path).CashAdvance, 0);
+}
+
+TEST_F(ReportTest, AReasonForTheTripWrapsWithoutAScrollBarWhenItIsShownAgain) {
+    XRHeader header = Header();
+    // One word that is wider than the field
+    header.ReasonForTrip = std::string(Width::Reason - 1, 'x');
+    StartWith({Item(0, "0", 1)}, header);
+    OnDialog([] {
+        const auto& reason = WidgetOf<QPlainTextEdit>(*CurrentDialog().ChildWithId(Ctl::Misc::Reason));
+        EXPECT_FALSE(reason.horizontalScrollBar()->isVisible());
+        EXPECT_GT(reason.document()->lineCount(), 1);
+        Press("Esc");
+    });
+    Press("F11");
 }
 
 TEST_F(ReportTest, LoadingRepairsItemsInMemoryOnly) {

@@ -144,8 +144,11 @@ private:
 
 class TEdit::TextWidget : public QPlainTextEdit {
 public:
+    // Its lines wrap: a word too long for one is broken, and nothing is out of sight to the side. Qt
+    // would count the margins into such a line and offer to scroll it.
     TextWidget(QWidget* parent, int textLength) : QPlainTextEdit(parent), TextLength(textLength) {
         document()->setDocumentMargin(TextMargin);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
 protected:
