@@ -23,6 +23,13 @@ void SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) 
     Settle();
 }
 
+// Alt on its own. As the window system does, each event carries the keys that were down before it.
+void TapAlt() {
+    QTest::simulateEvent(ForemostWindow(), true, Qt::Key_Alt, Qt::NoModifier, {}, false);
+    QTest::simulateEvent(ForemostWindow(), false, Qt::Key_Alt, Qt::AltModifier, {}, false);
+    Settle();
+}
+
 std::pair<QWindow*, QPoint> OnScreen(TWindow& window, TPoint point) {
     ForemostWindow();
     const QWidget* top = WidgetOf(window).window();
@@ -45,6 +52,10 @@ bool WaitFor(const std::function<bool()>& condition) {
 
 void Press(const std::string& keys) {
     for (const std::string_view name : Split(keys, ' ')) {
+        if (name == "Alt") {
+            TapAlt();
+            continue;
+        }
         const QKeyCombination key = QKeySequence(ToQt(name))[0];
         const bool printable =
             key.key() <= Qt::Key_AsciiTilde && !key.keyboardModifiers().testFlag(Qt::ControlModifier);

@@ -8,7 +8,7 @@ void Settle();
 // Runs the message loop until the condition holds, or for some seconds.
 bool WaitFor(const std::function<bool()>& condition);
 
-// Keys as a menu would name them, between blanks: "Ctrl+Home Tab Alt+F N"
+// Keys as a menu would name them, between blanks: "Ctrl+Home Tab Alt+F N"; "Alt" is Alt on its own
 void Press(const std::string& keys);
 void Type(const std::string& text);
 

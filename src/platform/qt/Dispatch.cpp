@@ -21,6 +21,13 @@ void AdvanceTick() {
     Tick = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Qt's menu bar takes the focus for its keyboard mode, and keeps a title highlighted while that lasts.
+// It does not always hand the focus back when the mode ends, so then the layer takes it back.
+bool MenuBarHasTheKeys() {
+    const auto* bar = qobject_cast<const QMenuBar*>(QApplication::focusWidget());
+    return bar && bar->activeAction();
+}
+
 void RunIdle() {
     IdleRequested = false;
     AlignQtFocus();
@@ -60,9 +67,14 @@ bool IsMenu(const QWidget* widget) {
     return qobject_cast<const QMenu*>(widget) || qobject_cast<const QMenuBar*>(widget);
 }
 
+void EndMenuBarKeyboardMode() {
+    if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+        bar->clearFocus();
+}
+
 void AlignQtFocus() {
     const TWindow* focus = TWindow::GetFocus();
-    if (!focus || QApplication::activePopupWidget() || IsMenu(QApplication::focusWidget()))
+    if (!focus || QApplication::activePopupWidget() || MenuBarHasTheKeys())
         return;
     QWidget* widget = focus->GetPeer()->Client;
     if (widget->window()->focusWidget() != widget)

@@ -14,6 +14,8 @@ void CatchingErrors(const std::function<void()>& action);
 
 void RequestIdle();
 void AlignQtFocus();
+// A click anywhere in a window ends it, as Escape or a second Alt do.
+void EndMenuBarKeyboardMode();
 
 // These say whether the event is used up, or is still to go to its widget.
 bool RouteKey(QWidget& widget, QKeyEvent& event);

@@ -92,6 +92,8 @@ bool RouteMouse(QWidget& widget, QMouseEvent& event) {
     const auto message = MessageOf(event);
     if (!window || !message || !widget.isEnabled())
         return false;
+    if (message != TMouseMsg::Move)
+        EndMenuBarKeyboardMode();
     const TMouseEvent mouse{*message,
                             window->ScreenToClient(FromQt(widget.mapToGlobal(event.position().toPoint()))),
                             FromQt(event.modifiers())};

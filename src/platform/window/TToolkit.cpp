@@ -58,6 +58,20 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
+    // The style highlights a title only while its menu is open; in the menu bar's keyboard mode the bar
+    // has the focus, and its chosen title is highlighted too.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && title && title->state.testFlag(State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem copy = *title;
+            copy.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+        } else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
     // The same goes for the icons of a maximized report's buttons, which the style would make anew.
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
