@@ -18,6 +18,8 @@ struct TBound {
 
 const TBound Bounds[] = {
     {"time to the first window, against a bare one", "StartUp/kesto", "StartUp/bare", 1.25},
+    {"the same with a user path of 10,000 characters, against without", "StartUp/long_user_path",
+     "StartUp/kesto", 1.25},
     {"resident memory, against a bare window", "StartUp/kesto KiB", "StartUp/bare KiB", 1.25},
     {"opening 10,000 items, against 20", "Open10000", "Open20", 3},
     {"storing an amount among 10,000, against 20", "Store10000", "Store20", 2},
@@ -45,12 +47,12 @@ public:
 
     bool PrintBounds() {
         bool allHeld = true;
-        std::printf("\n%-48s %8s %8s\n", "", "measured", "bound");
+        std::printf("\n%-64s %8s %8s\n", "", "measured", "bound");
         for (const TBound& bound : Bounds) {
             if (!Figures.contains(bound.Figure))
                 continue;
             const double ratio = Figures[bound.Figure] / (bound.Against.empty() ? 1 : Figures[bound.Against]);
-            std::printf("%-48s %8.2f %8.2f %s\n", bound.What, ratio, bound.Limit,
+            std::printf("%-64s %8.2f %8.2f %s\n", bound.What, ratio, bound.Limit,
                         ratio <= bound.Limit ? "" : "missed");
             allHeld &= ratio <= bound.Limit;
         }

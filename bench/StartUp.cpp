@@ -12,10 +12,19 @@
 
 namespace {
 
-void StartUp(benchmark::State& state, const char* program) {
+// A second user whose directory, of 10,000 characters, is short names under the program directory
+std::string LongUserPath(const THome& home) {
+    constexpr std::size_t length = 10'000;
+    std::string path = home.Path();
+    while (path.size() < length)
+        path += "\\Dir";
+    return path.substr(0, length);
+}
+
+void StartUp(benchmark::State& state, const char* program, bool longUserPath) {
     constexpr int settlingMilliseconds = 300;
     const THome home;
-    home.AddUser();
+    home.AddUser(longUserPath ? "User2=" + LongUserPath(home) + "\n" : "");
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         state.SkipWithError("There is no X server.");
@@ -40,7 +49,8 @@ void StartUp(benchmark::State& state, const char* program) {
     XCloseDisplay(display);
 }
 
-BENCHMARK_CAPTURE(StartUp, bare, "kesto_bare_window")->Iterations(3);
-BENCHMARK_CAPTURE(StartUp, kesto, "kesto")->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, bare, "kesto_bare_window", false)->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, kesto, "kesto", false)->Iterations(3);
+BENCHMARK_CAPTURE(StartUp, long_user_path, "kesto", true)->Iterations(3);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "records/TUserEntry.h"
 
 #include "platform/system/Path.h"
+#include "platform/system/TDiskWalk.h"
 #include "records/Messages.h"
 #include "records/TAppData.h"
 #include "resources/Resources.h"
@@ -13,11 +14,21 @@ std::string JoinAsOnDisk(const std::string& directory, std::string_view name) {
     return JoinPath(directory, SpellingOnDisk(directory, name).value_or(AnsiLower(name)));
 }
 
-std::string SpelledAsOnDisk(const std::string& path) {
-    const std::string parent = ParentPath(path);
-    if (parent.empty() || parent == path)
-        return AnsiLower(path);
-    return JoinAsOnDisk(SpelledAsOnDisk(parent), LastComponent(path));
+// The first name is the root or a drive; the names after it are joined as JoinPath would join them.
+std::string SpelledAsOnDisk(std::string_view path) {
+    const std::size_t rootLength =
+        std::min(std::max<std::size_t>(path.find_first_of(PathSeparators), 1), path.size());
+    const std::string_view root = path.substr(0, rootLength);
+    const char separator = JoinPath(root, "").back();
+    std::string spelled = AnsiLower(root);
+    TDiskWalk walk(HostPath(root));
+    for (const std::string_view name : PathNames(path.substr(rootLength))) {
+        const std::optional<std::string> found = walk.Find(name);
+        walk.Enter(found.value_or(std::string(name)));
+        spelled.append(spelled.ends_with(separator) ? "" : std::string(1, separator))
+            .append(found.value_or(AnsiLower(name)));
+    }
+    return spelled;
 }
 
 } // namespace

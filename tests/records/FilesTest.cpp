@@ -85,7 +85,15 @@ TEST_F(FilesTest, ADamagedSharedFileEndsTheStartAndIsLeftAlone) {
 TEST_F(FilesTest, AUsersPathKeepsTheSpellingOfWhatExists) {
     Home.Write("My Files/Expense Reports/KESTO.XRU", "");
     Start();
+    // Far longer than any path that the host allows
+    constexpr int deepNames = 2'000;
+    std::string typedDeep = Home.Path("my files"), deep = Home.Path("My Files");
+    for (int name = 0; name < deepNames; ++name) {
+        typedDeep += "\\Deep";
+        deep += "/deep";
+    }
     const std::string cases[][4] = {
+        {typedDeep, "DEEP", deep, "/kesto.xru"},
         {"C:\\DATA\\MYREPORTS\\", "MYREPORT", "c:\\data\\myreport", "\\kesto.xru"},
         {"SMITH", "SMITH", Home.Path("smith"), "/kesto.xru"},
         {Home.Path("my files/NewReports"), "NEWREPOR", Home.Path("My Files/newrepor"), "/kesto.xru"},

@@ -1,8 +1,10 @@
 #include "platform/system/Path.h"
 
+#include "platform/system/TDiskWalk.h"
 #include "platform/system/Text.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -12,9 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ExistsAsSpelled(const std::string& hostPath) {
+bool ExistsAsSpelled(std::string_view hostPath) {
     struct stat status {};
-    return lstat(hostPath.c_str(), &status) == 0;
+    return hostPath.size() < PATH_MAX && lstat(std::string(hostPath).c_str(), &status) == 0;
 }
 
 std::vector<fs::directory_entry> Entries(const std::string& hostDirectory) {
@@ -25,15 +27,6 @@ std::vector<fs::directory_entry> Entries(const std::string& hostDirectory) {
         entries.push_back(*entry);
     std::ranges::sort(entries);
     return entries;
-}
-
-std::optional<std::string> FindName(const std::string& hostDirectory, std::string_view name) {
-    if (ExistsAsSpelled(fs::path(hostDirectory) / name))
-        return std::string(name);
-    for (const fs::directory_entry& entry : Entries(hostDirectory))
-        if (std::string spelling = entry.path().filename(); AnsiEqualsIgnoreCase(spelling, name))
-            return spelling;
-    return std::nullopt;
 }
 
 } // namespace
@@ -64,19 +57,34 @@ bool IsAbsolutePath(std::string_view path) {
     return hasDrive || path.find_first_of(PathSeparators) == 0;
 }
 
+std::vector<std::string_view> PathNames(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(PathSeparators, start), path.size());
+        if (end > start)
+            names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
 std::string HostPath(std::string_view path) {
-    if (path.empty() || ExistsAsSpelled(std::string(path)))
+    if (path.empty() || ExistsAsSpelled(path))
         return std::string(path);
-    if (path == "\\")
-        return "/";
-    const std::string parent = ParentPath(path);
-    const std::string directory = parent.empty() ? "." : HostPath(parent);
-    const std::string name = LastComponent(path);
-    return fs::path(directory) / FindName(directory, name).value_or(name);
+    std::string host = path.find_first_of(PathSeparators) == 0 ? "/" : ".";
+    TDiskWalk walk(host);
+    for (const std::string_view name : PathNames(path)) {
+        const std::string spelling = walk.Find(name).value_or(std::string(name));
+        walk.Enter(spelling);
+        host.append(host.ends_with('/') ? "" : "/").append(spelling);
+    }
+    if (PathSeparators.find(path.back()) != std::string_view::npos && !host.ends_with('/'))
+        host += '/';
+    return host;
 }
 
 std::optional<std::string> SpellingOnDisk(std::string_view directory, std::string_view name) {
-    return FindName(HostPath(directory), name);
+    return TDiskWalk(HostPath(directory)).Find(name);
 }
 
 // A directory cannot be opened as a file, so it does not count.

@@ -14,8 +14,11 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 std::string ParentPath(std::string_view path);
 std::string LastComponent(std::string_view path);
 bool IsAbsolutePath(std::string_view path);
+// The names between the separators, none of them empty
+std::vector<std::string_view> PathNames(std::string_view path);
 
-// The path under which the host knows the file, or would create it.
+// The path under which the host knows the file, or would create it. It takes time in proportion to the
+// path's length.
 std::string HostPath(std::string_view path);
 std::optional<std::string> SpellingOnDisk(std::string_view directory, std::string_view name);
 
