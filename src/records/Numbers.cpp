@@ -28,6 +28,14 @@ double RoundTo(double value, int decimals) {
     return ToDouble(FmtReal(value, decimals));
 }
 
+TMoneyFormat::TMoneyFormat(std::string_view symbol, Placement placement, int digits)
+    : SymbolPlacement(placement), Digits(digits) {
+    constexpr int longestFormat = 31;
+    const bool blank = placement == Placement::BeforeWithBlank || placement == Placement::AfterWithBlank;
+    const int number = int(std::string_view("%.f").size() + std::to_string(digits).size()) + blank;
+    Symbol = LeftChars(symbol, std::max(longestFormat - number, 0));
+}
+
 std::string TMoneyFormat::operator()(double amount) const {
     const std::string number = FmtReal(RoundTo(amount, Digits) == 0 ? 0 : amount, Digits);
     switch (SymbolPlacement) {

@@ -21,9 +21,14 @@ struct TMoneyFormat {
     // In the order of WIN.INI's iCurrency.
     enum class Placement { Before, After, BeforeWithBlank, AfterWithBlank };
 
-    std::string Symbol = "$";
-    Placement SymbolPlacement = Placement::Before;
-    int Digits = CentDecimals;
+    // The format, written out as printf's, is 31 characters at the most, and the symbol is cut to fit:
+    // so that a long one cannot crowd out the amounts.
+    TMoneyFormat(std::string_view symbol = "$", Placement placement = Placement::Before,
+                 int digits = CentDecimals);
+
+    std::string Symbol;
+    Placement SymbolPlacement;
+    int Digits;
 
     // An amount that rounds to zero has no sign.
     std::string operator()(double amount) const;

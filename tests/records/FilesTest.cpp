@@ -8,6 +8,13 @@ namespace {
 
 using FilesTest = ProgramTest;
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    while (times-- > 0)
+        repeated += text;
+    return repeated;
+}
+
 TEST_F(FilesTest, TheStandardHeaderIsWrittenIntoAnEmptyFileAndCheckedInAnyOther) {
     const std::pair<std::string, bool> cases[] = {{"", true},
                                                   {"KESTO\x64\0xr\0"s, true},
@@ -87,11 +94,8 @@ TEST_F(FilesTest, AUsersPathKeepsTheSpellingOfWhatExists) {
     Start();
     // Far longer than any path that the host allows
     constexpr int deepNames = 2'000;
-    std::string typedDeep = Home.Path("my files"), deep = Home.Path("My Files");
-    for (int name = 0; name < deepNames; ++name) {
-        typedDeep += "\\Deep";
-        deep += "/deep";
-    }
+    const std::string typedDeep = Home.Path("my files") + Repeated("\\Deep", deepNames);
+    const std::string deep = Home.Path("My Files") + Repeated("/deep", deepNames);
     const std::string cases[][4] = {
         {typedDeep, "DEEP", deep, "/kesto.xru"},
         {"C:\\DATA\\MYREPORTS\\", "MYREPORT", "c:\\data\\myreport", "\\kesto.xru"},
@@ -118,13 +122,24 @@ TEST_F(FilesTest, TheMoneyFormatFollowsWinIni) {
                  {"iCurrency=2\nsCurrency=%s%n", 3, "%s%n 3.00"},
                  {"iCurrency=3\nsCurrency=DM\niDigits=0", 12.4, "12 DM"},
                  {"iCurrency=7\niDigits=-3", 1e40, "$10000000000000000303786028427003666890752"},
-                 {"iDigits=30000", 0.5, "$0.50000000000000000"}};
+                 {"iDigits=30000", 0.5, "$0.50000000000000000"},
+                 {"iCurrency=1\nsCurrency=" + std::string(300, '\x80'), 3, "3.00" + Repeated("€", 27)},
+                 {"iCurrency=2\niDigits=30000\nsCurrency=" + std::string(300, 'x'), 0.5,
+                  std::string(22, 'x') + " 0.50000000000000000"}};
     for (const auto& [settings, amount, text] : cases) {
         Home.Write("WIN.INI", "[Intl]\n" + settings);
         Start();
         EXPECT_EQ(MoneyFormat(amount), text);
     }
     EXPECT_EQ(FmtReal(-0.004, 2), "-0.00");
+}
+
+TEST_F(FilesTest, ALongCurrencySymbolIsCutSoThatTheTotalsStayInView) {
+    Home.Write("WIN.INI", "[Intl]\nsCurrency=" + Repeated("EUR", 100));
+    StartWith({Item(0, "0", 1)});
+    const TWindow& cashAdvance = *Report().ChildWithId(Ctl::Report::FirstValue);
+    EXPECT_TRUE(cashAdvance.IsVisible());
+    EXPECT_EQ(cashAdvance.GetText(), Repeated("EUR", 9) + "0.00");
 }
 
 TEST(Numbers, RoundingToCentsIsThatOfTheText) {
