@@ -95,11 +95,13 @@ void CalandarInput::PaintFrame(TDC& dc) const {
     dc.FillRect({month.Left, FirstCell.Y - 1, month.Right, FirstCell.Y}, SysColor::WindowFrame);
 }
 
-// The shown day lies flat among raised cells, and so reads as pressed.
+// The shown day lies flat among raised cells, and so reads as pressed. The days of a week touch, and a
+// line of the face lies between two weeks.
 void CalandarInput::PaintCell(TDC& dc, int cell) const {
     const int day = cell - CellOfDay(1) + 1;
-    if (day != Shown.GetDay())
-        Draw3dFrame(dc, CellRect(cell), 1, SysColor::BtnHighlight, SysColor::BtnShadow);
+    if (const TRect rect = CellRect(cell); day != Shown.GetDay())
+        Draw3dFrame(dc, rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 2, 1, SysColor::BtnHighlight,
+                    SysColor::BtnShadow);
     if (Shown.IsValidDay(day))
         dc.DrawText(std::to_string(day), CellRect(cell), Centered);
 }

@@ -76,6 +76,28 @@ TEST_F(DialogsTest, TheCalendarNeverLeavesTheValidDates) {
     EXPECT_EQ(date.AsString(), "July 31, 1995");
 }
 
+TEST_F(DialogsTest, TheCalendarsDaysOfAWeekTouchAndALineOfTheFaceLiesBetweenTwoWeeks) {
+    Start();
+    TJulianDate date(5, 7, 1995);
+    CalandarInput calendar(&App->MdiClient, date, {});
+    OnDialog([&] {
+        const TRect cell = calendar.CellRect(8);
+        const QImage picture = PictureOf(calendar, cell.Inflated(0, 1));
+        const int middle = cell.Width() / 2, bottom = cell.Height();
+        const std::pair<QPoint, TColor> pixels[] = {{{middle, 0}, SysColor::BtnFace},
+                                                    {{middle, 1}, SysColor::BtnHighlight},
+                                                    {{middle, bottom - 1}, SysColor::BtnShadow},
+                                                    {{middle, bottom}, SysColor::BtnFace},
+                                                    {{middle, bottom + 1}, SysColor::BtnHighlight},
+                                                    {{0, bottom / 2}, SysColor::BtnHighlight},
+                                                    {{cell.Width() - 1, bottom / 2}, SysColor::BtnShadow}};
+        for (const auto& [at, color] : pixels)
+            EXPECT_EQ(picture.pixelColor(at), ToQt(color)) << at.x() << "," << at.y();
+        Press("Esc");
+    });
+    calendar.Execute();
+}
+
 TEST_F(DialogsTest, OnlyChangedHeadingsAreWritten) {
     Start();
     const std::string settings = Home.Read("KESTO.ini");
