@@ -34,6 +34,25 @@ protected:
     }
 };
 
+// Modify does nothing while no line is selected, and so would open no dialog.
+TEST_F(MaintenanceTest, AClickBelowTheLastLineOrWithCtrlOnTheSelectedOneKeepsTheSelection) {
+    Start();
+    const std::pair<const char*, int> lists[] = {{"F6", Ctl::CatList::List}, {"F7", Ctl::SupList::List}};
+    for (const auto& [key, id] : lists) {
+        OnDialog([id] {
+            TWindow& list = *CurrentDialog().ChildWithId(id);
+            const int middle = list.GetClientRect().Width() / 2, bottom = list.GetClientRect().Bottom;
+            Click(list, {middle, bottom - 4});
+            Press("Alt+M");
+            Click(list, {middle, 4}, Qt::ControlModifier);
+            Press("Alt+M Alt+O");
+        });
+        OnDialog("Esc");
+        OnDialog("Esc");
+        Press(key);
+    }
+}
+
 TEST_F(MaintenanceTest, ASubcategoryNeedsADescriptionAndAKeyOfItsOwn) {
     Start();
     OnDialog("Down Down Down Down Alt+A Home Alt+A Alt+O");

@@ -38,6 +38,20 @@ private:
     int TabStop;
 };
 
+// A click below the last line, or one with Ctrl on the selected line, leaves the selection as it is.
+class TOneLineList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        return index.isValid() && QListWidget::selectionCommand(index, event) != QItemSelectionModel::NoUpdate
+                   ? QItemSelectionModel::ClearAndSelect
+                   : QItemSelectionModel::NoUpdate;
+    }
+};
+
 QListWidget& List(const TListBox& list) {
     return WidgetOf<QListWidget>(list);
 }
@@ -45,7 +59,7 @@ QListWidget& List(const TListBox& list) {
 } // namespace
 
 std::unique_ptr<TPeer> TListBox::PerformCreate() {
-    auto* list = new QListWidget(ClientWidget(GetParent()));
+    auto* list = new TOneLineList(ClientWidget(GetParent()));
     auto peer = std::make_unique<TPeer>(list);
     QObject::connect(list, &QListWidget::doubleClicked, &peer->Lifetime,
                      [this] { Post([this] { NotifyParent(TNotify::DoubleClick); }); });
