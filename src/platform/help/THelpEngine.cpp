@@ -1,9 +1,9 @@
 #include "platform/help/THelpEngine.h"
 
 #include "platform/qt/Convert.h"
+#include "platform/qt/Dispatch.h"
 #include "platform/window/Desktop.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -91,8 +91,8 @@ public:
 
     void Open(const QString& topic) {
         Browser->setSource(QUrl(topic), QTextDocument::MarkdownResource);
-        if (!isVisible())
-            PlaceBesideActiveWindow();
+        if (const QWidget* explained = ActiveTopLevelWidget(); explained && !isVisible())
+            PlaceBesideWindow(*explained);
         showNormal();
         raise();
         activateWindow();
@@ -122,28 +122,28 @@ private:
     // A window narrowed to fit beside another would leave the topic no room beside the keywords.
     void FindKey(const QString& key) {
         if (width() < WindowSize.width()) {
-            const QRect place = frameGeometry();
-            const int wholeWidth = WindowSize.width() + place.width() - width();
+            const QPoint corner = geometry().topLeft() - QPoint(Frame.left(), Frame.top());
+            const int wholeWidth = WindowSize.width() + Frame.left() + Frame.right();
             resize(WindowSize.width(), height());
-            move(std::min(place.x(), screen()->availableGeometry().right() + 1 - wholeWidth), place.y());
+            move(std::min(corner.x(), screen()->availableGeometry().right() + 1 - wholeWidth), corner.y());
         }
         Key->setText(key);
         Key->setFocus();
     }
 
-    // So that the window that it explains stays in view. Until the help window has shown, its frame
-    // is taken to be like the other's.
-    void PlaceBesideActiveWindow() {
-        const QWidget* active = QApplication::activeWindow();
-        if (!active || active == this)
-            return;
-        QSize frame = frameGeometry().size() - size();
-        if (frame.isNull())
-            frame = active->frameGeometry().size() - active->size();
+    // So that the window that it explains stays in view. The help window's own frame is known only
+    // while it shows, and Qt's idea of it may be any size once it has hidden; so it is taken to be like
+    // the other's, which shows.
+    void PlaceBesideWindow(const QWidget& explained) {
+        const QRect outside = explained.frameGeometry(), inside = explained.geometry();
+        Frame = QMargins(
+            std::max(inside.left() - outside.left(), 0), std::max(inside.top() - outside.top(), 0),
+            std::max(outside.right() - inside.right(), 0), std::max(outside.bottom() - inside.bottom(), 0));
+        const QSize frame(Frame.left() + Frame.right(), Frame.top() + Frame.bottom());
         const TRect place =
-            PlaceBeside(FromQt(active->frameGeometry()), FromQt(WindowSize + frame),
+            PlaceBeside(FromQt(outside), FromQt(WindowSize + frame),
                         (SearchPane->isHidden() ? LeastWidth : WindowSize.width()) + frame.width(),
-                        FromQt(active->screen()->availableGeometry()));
+                        FromQt(explained.screen()->availableGeometry()));
         move(ToQt(place.TopLeft()));
         resize(ToQt(place).size() - frame);
     }
@@ -184,6 +184,7 @@ private:
     }
 
     TTopicBrowser* Browser;
+    QMargins Frame;
     QWidget* SearchPane = new QWidget;
     QLineEdit* Key = new QLineEdit;
     QListWidget* Keywords = new QListWidget;
