@@ -14,7 +14,7 @@ void CatchingErrors(const std::function<void()>& action);
 
 void RequestIdle();
 void AlignQtFocus();
-// A click anywhere in a window ends it, as Escape or a second Alt do.
+// The menu bar's keyboard mode ends at a click anywhere in a window, as it does at Escape or a second Alt.
 void EndMenuBarKeyboardMode();
 
 // These say whether the event is used up, or is still to go to its widget.

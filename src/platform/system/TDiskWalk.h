@@ -1,6 +1,7 @@
 // Goes down a path one name at a time and finds each name as the disk spells it: as given where it is
-// there so, else in any case. Each step costs about as much as its name, so a path costs time in
-// proportion to its length; and a path longer than the host allows leads nowhere.
+// there so, else in any case. A step costs as much as its name, and a look through one directory where
+// the name is there in another case; so a path costs time in proportion to its length. A path longer
+// than the host allows leads nowhere.
 #pragma once
 
 #include <optional>
