@@ -127,18 +127,28 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
     return {std::nullopt, state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED};
 }
 
-const TCups* Library(std::optional<std::string>& problem) {
-    const TCups* const cups = TCups::Get();
-    if (!cups)
-        problem = std::string("The printing system's library ") + LibraryFile + " is missing.";
-    return cups;
-}
+// The way to a queue: the library, a connection of our own and what the queue says of itself. Where
+// any of them is missing, the state says why.
+struct TLink {
+    const TCups* Cups = nullptr;
+    TOwned<http_t> Server{nullptr, {nullptr}};
+    TQueueState State;
+};
 
-TOwned<http_t> ConnectOrSayWhy(const TCups& cups, std::optional<std::string>& problem) {
-    TOwned<http_t> connection = Connect(cups);
-    if (!connection)
-        problem = "The printing system at " + std::string(cups.cupsServer()) + " cannot be reached.";
-    return connection;
+TLink Reach(const std::string& queue) {
+    TLink link{TCups::Get()};
+    if (!link.Cups) {
+        link.State.Problem = std::string("The printing system's library ") + LibraryFile + " is missing.";
+        return link;
+    }
+    link.Server = Connect(*link.Cups);
+    if (!link.Server) {
+        link.State.Problem =
+            "The printing system at " + std::string(link.Cups->cupsServer()) + " cannot be reached.";
+        return link;
+    }
+    link.State = AskForQueue(*link.Cups, link.Server.get(), queue);
+    return link;
 }
 
 } // namespace
@@ -160,32 +170,19 @@ std::optional<std::string> TCupsQueue::DefaultName() {
 }
 
 std::optional<std::string> TCupsQueue::Problem() const {
-    std::optional<std::string> problem;
-    const TCups* const cups = Library(problem);
-    if (!cups)
-        return problem;
-    const TOwned<http_t> server = ConnectOrSayWhy(*cups, problem);
-    if (!server)
-        return problem;
-    return AskForQueue(*cups, server.get(), QueueAndInstance(Name).first).Problem;
+    return Reach(QueueAndInstance(Name).first).State.Problem;
 }
 
 TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_view pdf,
                                        const TOptions& options) const {
-    std::optional<std::string> problem;
-    const TCups* const cups = Library(problem);
-    if (!cups)
-        return {TOutcome::Failed, *problem};
-    const TOwned<http_t> connection = ConnectOrSayWhy(*cups, problem);
-    if (!connection)
-        return {TOutcome::Failed, *problem};
-    http_t* const server = connection.get();
+    const auto [queue, instance] = QueueAndInstance(Name);
+    const TLink link = Reach(queue);
+    if (link.State.Problem)
+        return {TOutcome::Failed, *link.State.Problem};
+    const TCups* const cups = link.Cups;
+    http_t* const server = link.Server.get();
     const auto lastError = [cups] { return std::string(cups->cupsLastErrorString()); };
 
-    const auto [queue, instance] = QueueAndInstance(Name);
-    const TQueueState state = AskForQueue(*cups, server, queue);
-    if (state.Problem)
-        return {TOutcome::Failed, *state.Problem};
     const TOwned<cups_dest_t> dest(
         cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
     if (!dest)
@@ -218,7 +215,7 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         cups->cupsCancelDestJob(server, dest.get(), job);
         return {TOutcome::Failed, "The job could not be handed to the printer " + Name + ": " + reason};
     }
-    if (state.Stopped)
+    if (link.State.Stopped)
         return {TOutcome::Waiting,
                 "The printer " + Name + " is stopped. The job prints when the printer is started."};
     return {};
