@@ -1,7 +1,6 @@
 #include "records/TUserEntry.h"
 
 #include "platform/system/Path.h"
-#include "platform/system/TDiskWalk.h"
 #include "records/Messages.h"
 #include "records/TAppData.h"
 #include "resources/Resources.h"
@@ -21,13 +20,8 @@ std::string SpelledAsOnDisk(std::string_view path) {
     const std::string_view root = path.substr(0, rootLength);
     const char separator = JoinPath(root, "").back();
     std::string spelled = AnsiLower(root);
-    TDiskWalk walk(HostPath(root));
-    for (const std::string_view name : PathNames(path.substr(rootLength))) {
-        const std::optional<std::string> found = walk.Find(name);
-        walk.Enter(found.value_or(std::string(name)));
-        spelled.append(spelled.ends_with(separator) ? "" : std::string(1, separator))
-            .append(found.value_or(AnsiLower(name)));
-    }
+    for (const std::string& name : NamesAsOnDisk(HostPath(root), path.substr(rootLength), AnsiLower))
+        spelled.append(spelled.ends_with(separator) ? "" : std::string(1, separator)).append(name);
     return spelled;
 }
 

@@ -29,6 +29,22 @@ std::vector<fs::directory_entry> Entries(const std::string& hostDirectory) {
     return entries;
 }
 
+// The names between the separators, none of them empty
+std::vector<std::string_view> PathNames(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(PathSeparators, start), path.size());
+        if (end > start)
+            names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+std::string AsGiven(std::string_view name) {
+    return std::string(name);
+}
+
 } // namespace
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
@@ -57,30 +73,27 @@ bool IsAbsolutePath(std::string_view path) {
     return hasDrive || path.find_first_of(PathSeparators) == 0;
 }
 
-std::vector<std::string_view> PathNames(std::string_view path) {
-    std::vector<std::string_view> names;
-    for (std::size_t start = 0; start < path.size();) {
-        const std::size_t end = std::min(path.find_first_of(PathSeparators, start), path.size());
-        if (end > start)
-            names.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return names;
-}
-
 std::string HostPath(std::string_view path) {
     if (path.empty() || ExistsAsSpelled(path))
         return std::string(path);
     std::string host = path.find_first_of(PathSeparators) == 0 ? "/" : ".";
-    TDiskWalk walk(host);
-    for (const std::string_view name : PathNames(path)) {
-        const std::string spelling = walk.Find(name).value_or(std::string(name));
-        walk.Enter(spelling);
-        host.append(host.ends_with('/') ? "" : "/").append(spelling);
-    }
+    for (const std::string& name : NamesAsOnDisk(host, path, AsGiven))
+        host.append(host.ends_with('/') ? "" : "/").append(name);
     if (PathSeparators.find(path.back()) != std::string_view::npos && !host.ends_with('/'))
         host += '/';
     return host;
+}
+
+std::vector<std::string> NamesAsOnDisk(std::string_view hostDirectory, std::string_view path,
+                                       std::string (*missing)(std::string_view)) {
+    std::vector<std::string> names;
+    TDiskWalk walk(hostDirectory);
+    for (const std::string_view name : PathNames(path)) {
+        const std::optional<std::string> found = walk.Find(name);
+        names.push_back(found ? *found : missing(name));
+        walk.Enter(names.back());
+    }
+    return names;
 }
 
 std::optional<std::string> SpellingOnDisk(std::string_view directory, std::string_view name) {

@@ -14,12 +14,14 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 std::string ParentPath(std::string_view path);
 std::string LastComponent(std::string_view path);
 bool IsAbsolutePath(std::string_view path);
-// The names between the separators, none of them empty
-std::vector<std::string_view> PathNames(std::string_view path);
 
 // The path under which the host knows the file, or would create it. It takes time in proportion to the
 // path's length.
 std::string HostPath(std::string_view path);
+// Each name of the path, below a directory of the host, as the disk spells it; one that is not there is
+// as missing makes it. It too takes time in proportion to the path's length.
+std::vector<std::string> NamesAsOnDisk(std::string_view hostDirectory, std::string_view path,
+                                       std::string (*missing)(std::string_view));
 std::optional<std::string> SpellingOnDisk(std::string_view directory, std::string_view name);
 
 bool FileExists(std::string_view path);
