@@ -32,6 +32,10 @@ QComboBox& Devices() {
     return *PrintDialog().findChild<QComboBox*>("printers");
 }
 
+QLineEdit& FileField() {
+    return *PrintDialog().findChild<QLineEdit*>("filename");
+}
+
 void Pick(const std::string& device) {
     Devices().setCurrentIndex(device == ToFile ? Devices().count() - 1
                                                : Devices().findText(QString::fromStdString(device)));
@@ -123,9 +127,7 @@ TEST_F(QueueTest, TheSummaryGoesUprightWithTheChosenCopiesAndPagesInTheirOrder) 
         OnDialog([&] {
             Pick(test.Device);
             if (test.Device == ToFile)
-                PrintDialog()
-                    .findChild<QLineEdit*>("filename")
-                    ->setText(QString::fromStdString(Home.Path("out.pdf")));
+                FileField().setText(QString::fromStdString(Home.Path("out.pdf")));
             PrintDialog().findChild<QSpinBox*>("copies")->setValue(2);
             PrintDialog().findChild<QCheckBox*>("collate")->setChecked(test.Collate);
             QPrinter& printer = *PrintDialog().printer();
@@ -243,9 +245,7 @@ TEST_F(QueueTest, APrinterThatWinIniNamesIsNeverSwappedInSilence) {
                         ElementsAre(StartsWith(unusable), "Choose a printer, or a file, to print to."));
             Pick(test.Pick);
             if (test.Pick == ToFile)
-                PrintDialog()
-                    .findChild<QLineEdit*>("filename")
-                    ->setText(QString::fromStdString(Home.Path("out.pdf")));
+                FileField().setText(QString::fromStdString(Home.Path("out.pdf")));
             Press("Return");
         });
         Press(BlankForm);
@@ -310,7 +310,7 @@ TEST_F(QueueTest, APrintersJobProposesAFileThatCanBeWritten) {
     std::string proposed;
     OnDialog([&] {
         Pick(ToFile);
-        proposed = PrintDialog().findChild<QLineEdit*>("filename")->text().toStdString();
+        proposed = FileField().text().toStdString();
         Press("Return");
     });
     Press(Form);
