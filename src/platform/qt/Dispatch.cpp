@@ -72,6 +72,16 @@ void EndMenuBarKeyboardMode() {
         bar->clearFocus();
 }
 
+// The menu bar takes the focus for its keyboard mode. As a menu that opens by the mouse, that is no loss
+// of the focus to the control that had it: the control keeps its selection and its caret.
+bool RouteFocusOut(QWidget& widget, QFocusEvent& event) {
+    if (event.reason() != Qt::MenuBarFocusReason || IsMenu(&widget))
+        return false;
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    DeliverToWidget(widget, toMenu);
+    return true;
+}
+
 void AlignQtFocus() {
     const TWindow* focus = TWindow::GetFocus();
     if (!focus || QApplication::activePopupWidget() || MenuBarHasTheKeys())

@@ -21,6 +21,7 @@ void EndMenuBarKeyboardMode();
 bool RouteKey(QWidget& widget, QKeyEvent& event);
 bool RouteShortcutOverride(QWidget& widget, QKeyEvent& event);
 bool RouteMouse(QWidget& widget, QMouseEvent& event);
+bool RouteFocusOut(QWidget& widget, QFocusEvent& event);
 bool RouteWheel(QWidget& widget, QWheelEvent& event);
 
 void RedirectMouse(QWidget& widget, const TMouseEvent& press);

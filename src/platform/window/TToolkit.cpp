@@ -159,6 +159,7 @@ bool Route(QWidget& widget, QEvent& event) {
         Dispatch([&] { consumed = RouteWheel(widget, static_cast<QWheelEvent&>(event)); });
         return consumed;
     case QEvent::ShortcutOverride: return RouteShortcutOverride(widget, static_cast<QKeyEvent&>(event));
+    case QEvent::FocusOut: return RouteFocusOut(widget, static_cast<QFocusEvent&>(event));
     default:
         TWindow* window = WindowOwning(&widget);
         if (window)
