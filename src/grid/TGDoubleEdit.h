@@ -1,4 +1,5 @@
-// A number editor with a fixed number of decimals. It hands over the number that it shows.
+// A number editor with a fixed number of decimals, which it shows and takes alike whatever it was asked
+// for. It hands over the number that it shows.
 #pragma once
 
 #include "grid/TGNumberEdit.h"
@@ -7,9 +8,10 @@ class TGDoubleEdit : public TGNumberEdit<double> {
 public:
     TGDoubleEdit(TWindow* parent, int id, double value, const TRect& place, int textLength, int precision,
                  double minimum, double maximum)
-        : TGNumberEdit(parent, id, value, place, textLength, minimum, maximum), Precision(precision) {}
+        : TGNumberEdit(parent, id, value, place, textLength, minimum, maximum),
+          Precision(FixedPointDecimals(precision)) {}
     TGDoubleEdit(TDialog& dialog, int id, int textLength, int precision, double minimum, double maximum)
-        : TGNumberEdit(dialog, id, textLength, minimum, maximum), Precision(precision) {}
+        : TGNumberEdit(dialog, id, textLength, minimum, maximum), Precision(FixedPointDecimals(precision)) {}
 
     std::string FormatNumber(double value) const override { return FixedPoint(value, Precision); }
     int Decimals() const override { return Precision; }

@@ -1,5 +1,6 @@
 // Lets only what reads as one number be typed: a sign in front, one point, and no more decimals than
-// the editor shows. Accepts the text when that number lies between two limits. An empty text is 0.
+// the editor shows. Accepts the text when that number lies between two limits as the editor shows them.
+// An empty text is 0.
 #pragma once
 
 #include "platform/controls/TEdit.h"
@@ -29,8 +30,10 @@ public:
     bool IsValidInput(std::string_view text) const override {
         return TFilterValidator::IsValidInput(text) && ReadsAsNumber(text, Owner.Decimals());
     }
+    // The limits count as the message names them: a rate that loading has rounded up to a limit in fewer
+    // decimals is still taken.
     bool IsValid(std::string_view text) const override {
-        return IsValidInput(text) && Parse(text) >= Min && Parse(text) <= Max;
+        return IsValidInput(text) && Parse(text) >= Shown(Min) && Parse(text) <= Shown(Max);
     }
     void Error() override { ShowRangeError(Owner, Owner.FormatNumber(Min), Owner.FormatNumber(Max)); }
 
@@ -38,6 +41,8 @@ public:
     Number Max;
 
 private:
+    auto Shown(Number limit) const { return Parse(Owner.FormatNumber(limit)); }
+
     TGNumberEdit<Number>& Owner;
 };
 

@@ -65,6 +65,34 @@ TEST_F(MaintenanceTest, ASubcategoryNeedsADescriptionAndAKeyOfItsOwn) {
     EXPECT_EQ(App->CategoryList[5].SubConstant, 0.1234) << "as after a restart";
 }
 
+// Whatever decimals the setting asks for, OK takes the rate as it is shown, and the rate of a new one too.
+TEST_F(MaintenanceTest, ARateIsTakenAsItIsShownWhateverTheDecimalsOfTheSetting) {
+    const struct {
+        const char* Precision;
+        double Rate;
+        const char* Shown;
+        const char* Stored;
+    } cases[] = {{"-1", 0.285, "0.285000", "0.285"},
+                 {"30000", 0.285, "0.28499999999999998", "0.285"},
+                 // Loading rounds the rate beyond the largest that may be typed.
+                 {"0", 999999.9999, "1000000", "1e+06"}};
+    for (const auto& [precision, rate, shown, stored] : cases) {
+        Home.AddUser("SubCatPrecision="s + precision + "\n");
+        Home.AddCategories({Subcategory("4CAR", "Mileage", rate)});
+        Start();
+        OnDialog("Down Down Down Down Down Alt+M Alt+A Alt+O");
+        OnDialog([shown] {
+            EXPECT_EQ(CurrentDialog().ChildWithId(Ctl::Cat::SubConstant)->GetText(), shown);
+            Press("Return");
+        });
+        OnDialog("'Second' Alt+K 'two' Return");
+        Press("F6");
+        EXPECT_THAT(Messages(), IsEmpty()) << precision;
+        EXPECT_THAT(StoredSubcategories(), ElementsAre("4CAR Mileage "s + stored, "4TWO Second 0"))
+            << precision;
+    }
+}
+
 TEST_F(MaintenanceTest, AMasterCanBeModifiedButNotDeleted) {
     Home.AddCategories({Subcategory("0BED", "Bed", 1)});
     Start();

@@ -166,5 +166,10 @@ std::int64_t ToLong(std::string_view text) {
 }
 
 std::string FixedPoint(double value, int decimals) {
-    return Format("%.*f", std::min(decimals, std::numeric_limits<double>::max_digits10), value);
+    return Format("%.*f", FixedPointDecimals(decimals), value);
+}
+
+int FixedPointDecimals(int decimals) {
+    constexpr int printfDefault = 6;
+    return decimals < 0 ? printfDefault : std::min(decimals, std::numeric_limits<double>::max_digits10);
 }

@@ -34,6 +34,8 @@ double ToDouble(std::string_view text);
 std::int64_t ToLong(std::string_view text);
 // As "%.*f", but never with more decimals than a number can have.
 std::string FixedPoint(double value, int decimals);
+// The decimals that FixedPoint writes when it is asked for these: as printf, six for a negative count.
+int FixedPointDecimals(int decimals);
 
 inline const char* FormatArgument(const std::string& text) {
     return text.c_str();
