@@ -126,7 +126,7 @@ TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessa
     Show();
     Enter("Tab Tab");
     const int beeps = MessageBeepCount();
-    for (const char* pasted : {"12 km", "1.2.3", "0.0050", "1-2", "1234567890"}) {
+    for (const char* pasted : {"12 km", "1.2.3", "0.0050", "1-2", "1234567890", "4 2", " 5\n6 "}) {
         QApplication::clipboard()->setText(pasted);
         Press("Ctrl+V");
         EXPECT_THAT(Messages(), ElementsAre(OutOfRange)) << pasted;
@@ -136,6 +136,28 @@ TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessa
     Press("Shift+Ins Tab");
     EXPECT_EQ(Grid->Cells[Cell(0, DoubleId)], TValue(12.5));
     EXPECT_EQ(MessageBeepCount(), beeps);
+}
+
+// As it comes from another program, by each way of pasting
+TEST_F(GridTest, ANumberPastedWithBlanksOrALineEndAroundItIsTakenAsThatNumber) {
+    const struct {
+        const char* Pasted;
+        const char* Keys;
+        double Taken;
+    } cases[] = {
+        {"42.50 ", "Ctrl+V", 42.5}, {" 5", "Shift+Ins", 5}, {"5\n", "Alt+E P", 5}, {"\t7\r\n", "Ctrl+V", 7}};
+    // Down stores each, so the last needs a row below.
+    Show(std::size(cases) + 1);
+    Enter("Tab Tab");
+    for (int row = 0; const auto& [pasted, keys, taken] : cases) {
+        QApplication::clipboard()->setText(pasted);
+        Press(keys + " Down"s);
+        EXPECT_EQ(Grid->Cells[Cell(row++, DoubleId)], TValue(taken)) << keys;
+    }
+    // Into the middle of a number, the pasted digits join it, and the caret follows them.
+    QApplication::clipboard()->setText(" 3 ");
+    Enter("Up Home Right Shift+Ins Backspace '4' Tab");
+    EXPECT_EQ(Grid->Cells[Cell(3, DoubleId)], TValue(74.0));
 }
 
 TEST_F(GridTest, ARightClickInAnEditorReachesTheGridAndShowsNoMenu) {

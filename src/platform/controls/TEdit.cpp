@@ -26,6 +26,22 @@ int RefusedCount(const QString& text) {
     return std::ranges::count_if(text, IsRefused);
 }
 
+std::optional<std::string> PastedTextIf(bool pasting, QClipboard::Mode from = QClipboard::Clipboard) {
+    return pasting ? std::optional(FromQt(QApplication::clipboard()->text(from))) : std::nullopt;
+}
+
+// A number copied from another program may come with blanks or a line end around it. The paste ends at the
+// caret.
+void TrimPasted(const QString& pasted, QString& input, int& cursor) {
+    const QString number = pasted.trimmed();
+    const qsizetype start = cursor - pasted.size();
+    if (number.size() == pasted.size() || start < 0 ||
+        QStringView(input).sliced(start, pasted.size()) != pasted)
+        return;
+    input.replace(start, pasted.size(), number);
+    cursor = start + number.size();
+}
+
 int StoredLength(const QString& lines) {
     return lines.size() + lines.count('\n');
 }
@@ -71,6 +87,8 @@ public:
     State validate(QString& input, int& cursor) const override {
         if (Edit.Loading || input == Before)
             return Acceptable;
+        if (Edit.Pasted && Edit.NumberField)
+            TrimPasted(ToQt(*Edit.Pasted), input, cursor);
         if (RefusedCount(input) > RefusedCount(Before))
             return Refuse();
         if (Edit.Validator && !Edit.Validator->IsValidInput(FromQt(input)))
@@ -93,7 +111,7 @@ private:
     // The user hears that a character was not taken. A paste that the validator would not take is
     // reported by it, once the edit has got over the change.
     State Refuse() const {
-        if (Edit.Pasting && Edit.Validator)
+        if (Edit.Pasted && Edit.Validator)
             Edit.Post([&edit = Edit] {
                 if (edit.Validator)
                     edit.Validator->Error();
@@ -114,7 +132,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        const QScopedValueRollback pasting(Edit.Pasting, event->matches(QKeySequence::Paste));
+        const QScopedValueRollback pasting(Edit.Pasted, PastedTextIf(event->matches(QKeySequence::Paste)));
         const bool decimalKey = event->modifiers().testFlag(Qt::KeypadModifier) &&
                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
         if (!Edit.NumberField || !decimalKey) {
@@ -129,12 +147,13 @@ protected:
 
     // The middle button pastes the text that is selected anywhere on the screen.
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const QScopedValueRollback pasting(Edit.Pasting, event->button() == Qt::MiddleButton);
+        const QScopedValueRollback pasting(
+            Edit.Pasted, PastedTextIf(event->button() == Qt::MiddleButton, QClipboard::Selection));
         QLineEdit::mouseReleaseEvent(event);
     }
 
     void dropEvent(QDropEvent* event) override {
-        const QScopedValueRollback pasting(Edit.Pasting, true);
+        const QScopedValueRollback pasting(Edit.Pasted, std::optional(FromQt(event->mimeData()->text())));
         QLineEdit::dropEvent(event);
     }
 
@@ -306,7 +325,7 @@ void TEdit::EvKillFocus(TWindow* gaining) {
 }
 
 void TEdit::CmEdit(int command) {
-    const QScopedValueRollback pasting(Pasting, command == Cmd::EditPaste);
+    const QScopedValueRollback pasting(Pasted, PastedTextIf(command == Cmd::EditPaste));
     WithWidget(*this, [command](auto& widget) {
         switch (command) {
         case Cmd::EditUndo: widget.undo(); break;

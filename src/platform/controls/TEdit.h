@@ -2,12 +2,15 @@
 //
 // Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
 // A character that is refused beeps; a paste that the validator refuses is reported by the validator.
+// A number field takes a pasted number without the blanks and line ends around it.
 // The toolkit's own menu of a right click is not offered: the Edit menu has the same commands.
 // A text that the program sets is never cut. Lines end in CR LF.
 #pragma once
 
 #include "platform/controls/TControl.h"
 #include "platform/controls/TValidator.h"
+
+#include <optional>
 
 class TEdit : public TControl {
 public:
@@ -55,5 +58,6 @@ private:
     int TextLength;
     bool Modified = false;
     bool Loading = false;
-    bool Pasting = false;
+    // The text that a paste brings, while it goes in
+    std::optional<std::string> Pasted;
 };
