@@ -24,6 +24,7 @@ void TGrid::Title::DrawTitle(TDC& dc, const Column& column) const {
     const TRect cell{column.X + 1, 1, column.Right(), GetClientRect().Bottom};
     Draw3dFrame(dc, cell, 1, Grid.GetColor(TGridColor::Light), Grid.GetColor(TGridColor::Dark));
     dc.FillRect(TRect::At(cell.Right, 0, 1, cell.Bottom), Grid.GetColor(TGridColor::Frame));
+    // GS_TITLES centres the titles as GS_CENTERTITLES does, so a title that shows is always centred.
     const TAlign align = Grid.HasGridStyle(GS_TITLES | GS_CENTERTITLES) ? TAlign::Center : column.Alignment;
     dc.DrawText(column.TitleText, cell.Inflated(-1, -1), {.Align = align, .VCenter = true});
 }

@@ -42,6 +42,19 @@ TEST_F(GridTest, TextDoesNotJumpWhenItsCellIsEntered) {
     }
 }
 
+// The titles' own style bit centres them as well, so a bar that shows them at all centres every one.
+TEST_F(GridTest, TheTitlesAreCentredOverColumnsOfEveryAlignment) {
+    Show();
+    ASSERT_FALSE(Usual & GS_CENTERTITLES);
+    for (const int id : {TextId, DoubleId, ShortId}) {
+        const TGrid::Column& column = *Grid->FindColumnById(id);
+        // Within the title's frame, give or take a letter's bearing
+        const TRect title{column.X + 2, 2, column.Right() - 1, Part("Title").GetClientRect().Bottom - 1};
+        const QRect ink = InkOf(PictureOf(Part("Title"), title));
+        EXPECT_NEAR(ink.left(), title.Width() - 1 - ink.right(), 2) << column.TitleText;
+    }
+}
+
 TEST_F(GridTest, ANumberThatDoesNotFitIsNotShownInPart) {
     Show();
     Grid->Cells = {{{1, DoubleId}, 123456789012.0}, {{2, DoubleId}, 987654321098.0}};
