@@ -78,21 +78,27 @@ void APXPrintOut::PrintPage(int) {
     DrawForm();
 }
 
-// A text that is cut keeps clear of the lines on both sides of its cell, and stands where the part that
-// is drawn belongs.
+// A text that is cut or made smaller keeps clear of the lines on both sides of its cell, and stands where
+// the part that is drawn belongs. One that is made smaller keeps its baseline.
 void APXPrintOut::DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip) {
     const int margin = align == Align::Left || align == Align::Right ? SmallMaxWidth
                        : align == Align::Center                      ? ClearOfLines
                                                                      : TightMargin;
+    const int room = cell.Width() - margin - ClearOfLines;
+    const TFont font = DC->GetFont();
+    const int baseline = cell.Top + DC->GetTextMetrics().tmAscent;
+    if (clip == Clip::Shrink)
+        DC->SelectFont(FontToFit(*DC, font, text, room));
     const std::string_view shown =
-        clip == Clip::Yes ? LeftChars(text, FitTextLength(*DC, text, cell.Width() - margin - ClearOfLines))
-                          : std::string_view(text);
+        clip == Clip::Yes ? LeftChars(text, FitTextLength(*DC, text, room)) : std::string_view(text);
     const int width = DC->GetTextWidth(shown);
     const bool atLeft = align == Align::Left || align == Align::TightLeft;
+    const int top = baseline - DC->GetTextMetrics().tmAscent;
     if (align == Align::Center)
-        TextAt({cell.Left + (cell.Width() - width) / 2, cell.Top}, shown);
+        TextAt({cell.Left + (cell.Width() - width) / 2, top}, shown);
     else
-        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, cell.Top}, shown);
+        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, top}, shown);
+    DC->SelectFont(font);
 }
 
 void APXPrintOut::DrawResCellText(int id, const TRect& cell, Align align, Clip clip) {
@@ -100,25 +106,21 @@ void APXPrintOut::DrawResCellText(int id, const TRect& cell, Align align, Clip c
 }
 
 void APXPrintOut::DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell,
-                               Align align) {
+                               Align align, Clip clip) {
     if (first.empty() || second.empty()) {
-        DrawCellText(first + second, HalfLower(cell), align);
+        DrawCellText(first + second, HalfLower(cell), align, clip);
         return;
     }
-    DrawCellText(first, cell, align);
-    DrawCellText(second, Lower(cell, 1), align);
+    DrawCellText(first, cell, align, clip);
+    DrawCellText(second, Lower(cell, 1), align, clip);
 }
 
 void APXPrintOut::DrawResTwoLines(int firstId, int secondId, const TRect& cell, Align align) {
     DrawTwoLines(LoadString(firstId), LoadString(secondId), cell, align);
 }
 
-// A cut amount would be another amount, so one that is too wide is printed smaller.
 void APXPrintOut::DrawCellAmount(double amount, const TRect& cell, bool marked) {
-    const std::string text = MoneyFormat(amount);
-    DC->SelectFont(FontToFit(*DC, SmallFont, text, cell.Width() - SmallMaxWidth - ClearOfLines));
-    DrawCellText(text, cell, Align::Right, Clip::No);
-    DC->SelectFont(SmallFont);
+    DrawCellText(MoneyFormat(amount), cell, Align::Right, Clip::Shrink);
     if (marked)
         DrawCellText(AppData().ReimburseChar, cell.Inflated(-ClearOfLines, 0), Align::TightRight);
 }

@@ -23,7 +23,8 @@ private:
 
         TRect Span(int row, int first, int end) const { return {X[first], Y[row], X[end], Y[row]}; }
         TRect Cell(int row, int column) const { return Span(row, column, column + 1); }
-        TRect Across(int row) const { return Span(row, 0, int(X.size()) - 1); }
+        TRect Rest(int row, int first) const { return Span(row, first, int(X.size()) - 1); }
+        TRect Across(int row) const { return Rest(row, 0); }
     };
 
     struct TBox : TTable {
@@ -46,7 +47,8 @@ private:
 
     // Tight texts keep almost no margin.
     enum class Align { Left, TightLeft, Center, Right, TightRight };
-    enum class Clip { No, Yes };
+    // A figure or a date is never cut: it is printed smaller where it is too wide.
+    enum class Clip { No, Yes, Shrink };
 
     // The week's table has a heading row, seven days and their totals.
     enum WeekColumn {
@@ -84,7 +86,8 @@ private:
     void LayOut();
     void DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip = Clip::Yes);
     void DrawResCellText(int id, const TRect& cell, Align align, Clip clip = Clip::Yes);
-    void DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell, Align align);
+    void DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell, Align align,
+                      Clip clip = Clip::Yes);
     void DrawResTwoLines(int firstId, int secondId, const TRect& cell, Align align);
     void DrawCellAmount(double amount, const TRect& cell, bool marked = false);
     TRect Lower(const TRect& cell, int lines) const { return cell.Offset(0, lines * SmallHeight); }

@@ -47,8 +47,8 @@ void APXPrintOut::DrawReportData() {
     DC->SelectFont(BigFont);
     DrawCellText(user.Name, TitleTable.Span(ValueRow, NameColumn, DeptColumn), Align::TightLeft);
     DrawCellText(user.Dept, TitleTable.Span(ValueRow, DeptColumn, DateColumn), Align::TightLeft);
-    DrawCellText(ReportWindow->EndingDate.Format(), TitleTable.Cell(ValueRow, DateColumn), Align::TightLeft,
-                 Clip::No);
+    DrawCellText(ReportWindow->EndingDate.Format(), TitleTable.Rest(ValueRow, DateColumn), Align::TightLeft,
+                 Clip::Shrink);
     DC->SelectFont(SmallFont);
 
     DrawWeekData();
@@ -65,7 +65,7 @@ void APXPrintOut::DrawWeekData() {
     for (int day = 0; day < DaysPerWeek; ++day) {
         const DailyInfoEntry& entry = ReportWindow->Header.DailyEntries[day];
         DrawTwoLines(WeekdayOf(ending, day), MonthAndDay(DateOfDay(ending, day)),
-                     Week.Cell(day + 1, DayColumn), Align::Center);
+                     Week.Cell(day + 1, DayColumn), Align::Center, Clip::Shrink);
         DrawTwoLines(entry.Where, entry.Who, Week.Cell(day + 1, PlaceColumn), Align::Left);
     }
     for (int day = 0; day <= DaysPerWeek; ++day)
@@ -101,7 +101,8 @@ void APXPrintOut::DrawItem(const TXRItem& item) {
     const auto line = code == 0 ? std::nullopt : TakeLine(code);
     if (!line)
         return;
-    DrawCellText(WeekdayOf(ReportWindow->EndingDate, item.Day), line->Cell(DayColumn), Align::Left);
+    DrawCellText(WeekdayOf(ReportWindow->EndingDate, item.Day), line->Cell(DayColumn), Align::Left,
+                 Clip::Shrink);
     DrawCellText(ReportWindow->Grid.PrintDescription(item, XRGrid::WithQuantity::Yes),
                  line->Cell(DescriptionColumn), Align::Left);
     DrawCellAmount(XRGrid::ItemTotal(item), line->Cell(line->Box.AmountColumn), !item.Reimbursable);
@@ -109,14 +110,15 @@ void APXPrintOut::DrawItem(const TXRItem& item) {
         return;
     DrawCellText(item.TimePlace, line->Cell(TimePlaceColumn), Align::Left);
     DrawCellText(item.NaturePurpose, line->Cell(NaturePurposeColumn), Align::Left);
-    DrawCellText(FmtInt(item.BsnsPercent), line->Cell(PercentColumn), Align::Right);
+    DrawCellText(FmtInt(item.BsnsPercent), line->Cell(PercentColumn), Align::Right, Clip::Shrink);
 }
 
 void APXPrintOut::DrawTotalsData() {
     const XRHeader& header = ReportWindow->Header;
     const TTable& table = TotalsTable;
-    DrawCellText(FmtInt(header.DaysAway), table.Cell(DaysAwayRow, ValueColumn), Align::Right);
-    DrawCellText(FmtInt(header.PercentPersonal), table.Cell(PersonalRow, ValueColumn), Align::Right);
+    DrawCellText(FmtInt(header.DaysAway), table.Cell(DaysAwayRow, ValueColumn), Align::Right, Clip::Shrink);
+    DrawCellText(FmtInt(header.PercentPersonal), table.Cell(PersonalRow, ValueColumn), Align::Right,
+                 Clip::Shrink);
     int row = TotalRow;
     for (const double amount : {Totals.Total, Totals.NonReimbursable, Totals.Reimbursable, Totals.CashAdvance,
                                 Totals.AdvanceRemaining, Totals.DueEmployee})

@@ -43,10 +43,16 @@ std::vector<std::string> WrapTextLines(const TDC& dc, int maxLines, int width, s
     return lines;
 }
 
+// A text does not shrink quite in step with its font, whose sizes are whole units, so it may take more
+// than one step.
 TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit) {
+    const int sign = font.Height < 0 ? -1 : 1;
     dc.SelectFont(font);
-    // Any smaller, it could not be read.
-    if (const int width = dc.GetTextWidth(text); width > limit && width > 0)
-        font.Height = std::int64_t{font.Height} * std::max(limit, width / 2) / width;
+    for (int width = dc.GetTextWidth(text); width > limit && std::abs(font.Height) > 1;
+         width = dc.GetTextWidth(text)) {
+        const int size = std::abs(font.Height);
+        font.Height = sign * std::clamp(MulDiv(size, std::max(limit, 0), width), 1, size - 1);
+        dc.SelectFont(font);
+    }
     return font;
 }

@@ -14,5 +14,5 @@ std::string_view FittingPart(const TDC& dc, std::string_view text, int limit);
 // and what is pushed past it is lost.
 std::vector<std::string> WrapTextLines(const TDC& dc, int maxLines, int width, std::string text);
 
-// For a text that must not be cut: the font, made smaller where the text would be too wide.
+// For a text that must not be cut: the font, made as much smaller as the text needs to fit.
 TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit);

@@ -22,6 +22,7 @@ void XRSummaryReport::BeginPrinting() {
     FooterLineHeight = DC->GetTextMetrics().LineHeight();
     DC->SelectFont(BodyFont = PrintFont(AppData().PrintSizeSmall));
     BodyLineHeight = DC->GetTextMetrics().LineHeight();
+    BodyAscent = DC->GetTextMetrics().tmAscent;
     BodyMaxWidth = DC->GetMaxCharWidth();
     LinesPerPage =
         std::max((PageSize.Height - FooterLines * FooterLineHeight) / BodyLineHeight - LinesOutsideTable, 1);

@@ -80,7 +80,12 @@ private:
     // These give the left end, before which the text on their left must stop.
     int DrawRight(const std::string& text, int right);
     int DrawResRight(int id, int right);
-    int DrawAmount(double amount, int right);
+    // Figures and dates are never cut: one that is wider than its column, from one stop to the next, is
+    // printed smaller. A figure stands at the column's right end, a date at its left.
+    int DrawFigure(const std::string& text, int left, int right);
+    int DrawAmount(double amount, int left, int right);
+    void DrawDate(const std::string& text, int left, int right);
+    void SelectFontToFit(const std::string& text, int room);
     // Cut to end the gap before next, where the next text, figure or rule begins; left out where not one
     // character fits.
     int DrawTextBefore(const std::string& text, int x, int next, int gap = TextGap);
@@ -95,6 +100,7 @@ private:
     TFont BodyFont;
     TFont FooterFont;
     int BodyLineHeight = 0;
+    int BodyAscent = 0;
     int BodyMaxWidth = 0;
     int FooterLineHeight = 0;
 

@@ -54,10 +54,11 @@ int XRSummaryReport::DrawLineText(const std::string& text, int x, TAlign align) 
     if (text.empty())
         return 0;
     const int width = DC->GetTextWidth(text);
+    // A text made smaller stands on the line's baseline.
     const TPoint at{align == TAlign::Left    ? x
                     : align == TAlign::Right ? x - width
                                              : (x - width) / 2,
-                    CurrentLine * BodyLineHeight};
+                    CurrentLine * BodyLineHeight + BodyAscent - DC->GetTextMetrics().tmAscent};
     TextAt(at, text);
     return at.X + width;
 }
@@ -75,8 +76,26 @@ int XRSummaryReport::DrawResRight(int id, int right) {
     return DrawRight(LoadString(id), right);
 }
 
-int XRSummaryReport::DrawAmount(double amount, int right) {
-    return DrawRight(MoneyFormat(amount), right);
+// A figure keeps a blank's width from the column before, so that two figures never read as one.
+int XRSummaryReport::DrawFigure(const std::string& text, int left, int right) {
+    SelectFontToFit(" " + text, right - left);
+    const int textLeft = DrawRight(text, right);
+    DC->SelectFont(BodyFont);
+    return textLeft;
+}
+
+int XRSummaryReport::DrawAmount(double amount, int left, int right) {
+    return DrawFigure(MoneyFormat(amount), left, right);
+}
+
+void XRSummaryReport::DrawDate(const std::string& text, int left, int right) {
+    SelectFontToFit(text + " ", right - left);
+    DrawLineText(text, left);
+    DC->SelectFont(BodyFont);
+}
+
+void XRSummaryReport::SelectFontToFit(const std::string& text, int room) {
+    DC->SelectFont(FontToFit(*DC, BodyFont, text, room));
 }
 
 int XRSummaryReport::DrawTextBefore(const std::string& text, int x, int next, int gap) {
@@ -186,11 +205,11 @@ void XRSummaryReport::PrintItemsHeader() {
 void XRSummaryReport::PrintItem(const THalf& half) {
     using namespace ItemX;
     const TXRItem& item = Items[half.Index];
-    const int amountLeft = DrawAmount(XRGrid::ItemTotal(item), Amount);
+    const int amountLeft = DrawAmount(XRGrid::ItemTotal(item), ChargeTo, Amount);
     if (!item.Reimbursable)
         DrawLineText(AppData().ReimburseChar, Amount);
-    const int percentLeft = DrawRight(FmtInt(item.BsnsPercent), Percent);
-    DrawTextBefore(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, Category);
+    const int percentLeft = DrawFigure(FmtInt(item.BsnsPercent), NaturePurpose, Percent);
+    DrawDate(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, Category);
     DrawTextBefore(MasterName(item), Category, Vendor);
     DrawTextBefore(item.VendorKey, Vendor, ChargeTo);
     DrawTextBefore(item.ChargeToKey, ChargeTo, std::min(amountLeft, ChargeTo + KeyWidth));
@@ -233,9 +252,9 @@ void XRSummaryReport::PrintTotalsBlock() {
     purpose.resize(TotalsBlockLines);
 
     for (int line = 0; const TRow& row : rows) {
-        const int amountLeft = DrawAmount(row.Amount, Amount);
+        const int amountLeft = DrawAmount(row.Amount, ChargeTo, Amount);
         if (row.Figure) {
-            DrawRight(FmtInt(*row.Figure), Category);
+            DrawFigure(FmtInt(*row.Figure), Day, Category);
             DrawResTextBefore(row.FigureLabel, Category + FigureGap, amountLeft);
             RuleUnderLine(Amount - KeyWidth, TimePlace);
         }
@@ -256,12 +275,17 @@ void XRSummaryReport::PrintDailyHeader() {
 void XRSummaryReport::PrintDay(const THalf& half) {
     using namespace DailyX;
     if (half.Holds == THalf::Role::Total) {
-        DrawAmount(Totals.Total, Total);
+        DrawAmount(Totals.Total, Day, Total);
         return;
     }
+    // The date and its total share their column, and are made smaller together where they do not fit it.
     const int day = ListedDays[half.Index];
+    const std::string date = ReportWindow.Grid.DayText(day), total = MoneyFormat(DayTotals[day]);
+    SelectFontToFit(date + " " + total, Total - Day);
+    DrawLineText(date, Day);
+    DrawRight(total, Total);
+    DC->SelectFont(BodyFont);
     const DailyInfoEntry& entry = ReportWindow.Header.DailyEntries[day];
-    DrawTextBefore(ReportWindow.Grid.DayText(day), Day, DrawAmount(DayTotals[day], Total));
     DrawTextBefore(entry.Where, Where, Who);
     DrawTextBefore(entry.Who, Who, End);
     if (half.Underline)
@@ -284,11 +308,11 @@ void XRSummaryReport::PrintCategoryHeader() {
 void XRSummaryReport::PrintMaster(const THalf& half) {
     using namespace CategoryX;
     if (half.Holds == THalf::Role::Total)
-        DrawAmount(Totals.Total, MasterTotal);
+        DrawAmount(Totals.Total, Master, MasterTotal);
     if (half.Holds != THalf::Role::Entry)
         return;
     const SummaryTotalInfo& sum = MasterTotals[half.Index];
-    DrawTextBefore(MasterName(*sum.Item), Master, DrawAmount(sum.Amount, MasterTotal));
+    DrawTextBefore(MasterName(*sum.Item), Master, DrawAmount(sum.Amount, Master, MasterTotal));
     if (half.Underline)
         RuleUnderLine(Master, MasterTotal);
 }
@@ -300,11 +324,12 @@ void XRSummaryReport::PrintSubcategory(const THalf& half) {
         return;
     const SummaryTotalInfo& sum = SubTotals[half.Index];
     const TXRCategory* category = XRGrid::FindCategory(*sum.Item);
-    const int quantityLeft = DrawRight(FmtReal(sum.Quantity, CentDecimals), Quantity);
-    const int nameEnd =
-        category ? DrawRight(FmtReal(category->SubConstant, AppData().SubCatPrecision), Rate) : quantityLeft;
+    const int quantityLeft = DrawFigure(FmtReal(sum.Quantity, CentDecimals), Rate, Quantity);
+    const int nameEnd = category
+                            ? DrawFigure(FmtReal(category->SubConstant, AppData().SubCatPrecision), Sub, Rate)
+                            : quantityLeft;
     DrawTextBefore(category ? category->Description : LoadString(Str::Unknown), Sub, nameEnd);
-    DrawAmount(sum.Amount, SubTotal);
+    DrawAmount(sum.Amount, Quantity, SubTotal);
     DrawTextBefore(MasterName(*sum.Item), SubsMaster, End);
     if (half.Underline)
         RuleUnderLine(Sub, End);
@@ -324,13 +349,13 @@ void XRSummaryReport::PrintSupport(const THalf& half, TXRSupport::Kind kind) {
     const bool vendor = kind == TXRSupport::Vendor;
     const TSupportStops& x = vendor ? VendorX : ChargeToX;
     if (half.Holds == THalf::Role::Total)
-        DrawAmount(Totals.Total, x.Total);
+        DrawAmount(Totals.Total, x.Name, x.Total);
     if (half.Holds != THalf::Role::Entry)
         return;
     const SummaryTotalInfo& sum = (vendor ? VendorTotals : ChargeToTotals)[half.Index];
     const std::string& key = vendor ? sum.Item->VendorKey : sum.Item->ChargeToKey;
     const TXRSupport* support = FindSupport(vendor ? AppData().VendorList : AppData().ChargeToList, key);
-    const int amountLeft = DrawAmount(sum.Amount, x.Total);
+    const int amountLeft = DrawAmount(sum.Amount, x.Name, x.Total);
     const int keyEnd = DrawTextBefore(key, x.Key, amountLeft);
     DrawTextBefore(support ? support->Name : LoadString(Str::Unknown),
                    std::max(x.Name, keyEnd + BodyMaxWidth / 2), amountLeft);

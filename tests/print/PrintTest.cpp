@@ -227,48 +227,38 @@ std::string AddLongestReport(const THome& home) {
     return home.AddReport(items, header, user);
 }
 
-bool IsFigure(const std::string& word) {
-    return word.find_first_not_of("0123456789.,$<()-") == std::string::npos;
-}
-
 // A rule along the top or the bottom of a word's box passes above or below its capitals.
 bool Crosses(const TRect& rule, const TRect& word) {
     return rule.Touches(word.Inflated(0, -word.Height() / 6));
 }
 
-enum class TMeeting { Never, OfFigures };
-
 // Each word printed over another or crossed by a rule
-std::vector<std::string> Overprints(const TPdf& pdf, TMeeting allowed, bool withRules) {
+std::vector<std::string> Overprints(const TPdf& pdf) {
     std::vector<std::string> faults;
     for (int index = 0; const TPdf::Page& page : pdf.Pages) {
         const auto& words = page.Words;
         for (auto word = words.begin(); word != words.end(); ++word)
             for (auto other = word + 1; other != words.end(); ++other)
-                if (word->Place.Touches(other->Place) &&
-                    (allowed == TMeeting::Never || !IsFigure(word->Text) || !IsFigure(other->Text)))
+                if (word->Place.Touches(other->Place))
                     faults.push_back(word->Text + " over " + other->Text);
-        for (const TRect& rule : withRules ? pdf.Rules(index) : std::vector<TRect>{})
+        for (const TRect& rule : pdf.Rules(index++))
             for (const TPdf::Word& word : words)
                 if (Crosses(rule, word.Place))
                     faults.push_back("a rule across " + word.Text);
-        ++index;
     }
     return faults;
 }
 
-// Each text is cut where the next one begins. Only at large sizes, where the columns no longer hold the
-// figures, may two figures meet.
+// Each text is cut where the next one begins, and a figure that is too wide for its column is printed
+// smaller.
 TEST_P(PrintTest, NoTextIsPrintedOverAnotherTextFigureOrRule) {
     const std::string report = AddLongestReport(Home);
-    for (const auto& [settings, allowed, withRules] :
-         {std::tuple{"", TMeeting::Never, true}, {"PrintSizeSmall=12", TMeeting::OfFigures, false}}) {
+    for (const char* settings : {"", "PrintSizeSmall=12"}) {
         Home.AddUser(settings);
         Start();
         Open(report);
         for (const char* printout : {Form, Summary})
-            EXPECT_THAT(Overprints(Print(printout), allowed, withRules), IsEmpty())
-                << settings << " " << printout;
+            EXPECT_THAT(Overprints(Print(printout)), IsEmpty()) << settings << " " << printout;
     }
 }
 

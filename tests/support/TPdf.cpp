@@ -86,14 +86,15 @@ std::string TPdf::Page::TextIn(const TRect& area) const {
 
 std::vector<std::string> TPdf::Page::Lines() const {
     constexpr int sameLine = 25;
-    std::map<int, std::vector<Word>> byTop;
+    std::map<int, std::vector<Word>> byBottom;
     for (const Word& word : Words) {
-        const auto near = byTop.lower_bound(word.Place.Top - sameLine);
-        byTop[near != byTop.end() && near->first <= word.Place.Top + sameLine ? near->first : word.Place.Top]
-            .push_back(word);
+        const int bottom = word.Place.Bottom;
+        const auto near = byBottom.lower_bound(bottom - sameLine);
+        byBottom[near != byBottom.end() && near->first <= bottom + sameLine ? near->first : bottom].push_back(
+            word);
     }
     std::vector<std::string> lines;
-    for (const auto& [top, words] : byTop)
+    for (const auto& [bottom, words] : byBottom)
         lines.push_back(Joined(words));
     return lines;
 }

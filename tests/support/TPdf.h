@@ -22,7 +22,8 @@ public:
 
         // The words whose centres lie in the area, between blanks
         std::string TextIn(const TRect& area) const;
-        // Top to bottom, each with its words from left to right
+        // Top to bottom, each with its words from left to right. Words in a smaller font stand on the same
+        // baseline, not at the same top.
         std::vector<std::string> Lines() const;
     };
 

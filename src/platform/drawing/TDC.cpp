@@ -50,7 +50,8 @@ TPoint TDC::Downward(TPoint point) const {
 TTextMetrics TDC::GetTextMetrics() const {
     const QFontMetricsF& metrics = RealFont(Font, Mode).Metrics;
     return {std::max(1, qRound(metrics.ascent()) + qRound(metrics.descent())),
-            std::max(0, qRound(metrics.leading())), std::max(1, qRound(metrics.averageCharWidth()))};
+            std::max(0, qRound(metrics.leading())), std::max(1, qRound(metrics.averageCharWidth())),
+            qRound(metrics.ascent())};
 }
 
 int TDC::GetMaxCharWidth() const {

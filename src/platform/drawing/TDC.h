@@ -34,6 +34,7 @@ public:
     TDC(TSurface& surface, TMapMode mode);
 
     void SelectFont(const TFont& font) { Font = font; }
+    const TFont& GetFont() const { return Font; }
     TTextMetrics GetTextMetrics() const;
     // The widest Windows-1252 character.
     int GetMaxCharWidth() const;

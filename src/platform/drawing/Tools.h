@@ -75,6 +75,8 @@ struct TTextMetrics {
     int tmHeight = 0;
     int tmExternalLeading = 0;
     int tmAveCharWidth = 0;
+    // From the top of a line to its baseline
+    int tmAscent = 0;
 
     int LineHeight() const { return tmHeight + tmExternalLeading; }
 };
