@@ -22,8 +22,6 @@ public:
 private:
     static constexpr int TotalsBlockLines = 6;
     static constexpr int FooterLines = 3;
-    // Between a text that is cut and what follows it
-    static constexpr int TextGap = 30;
 
     enum class Section { Empty, Blank, Items, Totals, Daily, Categories, Support };
 
@@ -86,9 +84,9 @@ private:
     int DrawAmount(double amount, int left, int right);
     void DrawDate(const std::string& text, int left, int right);
     void SelectFontToFit(const std::string& text, int room);
-    // Cut to end the gap before next, where the next text, figure or rule begins; left out where not one
-    // character fits.
-    int DrawTextBefore(const std::string& text, int x, int next, int gap = TextGap);
+    // Cut where it would reach next, where the next text, figure or rule begins, or keep that clear of
+    // it; left out where not one character fits.
+    int DrawTextBefore(const std::string& text, int x, int next, int clear = 0);
     int DrawResTextBefore(int id, int x, int next);
     void RuleUnderLine(int from, int to);
 

@@ -98,8 +98,8 @@ void XRSummaryReport::SelectFontToFit(const std::string& text, int room) {
     DC->SelectFont(FontToFit(*DC, BodyFont, text, room));
 }
 
-int XRSummaryReport::DrawTextBefore(const std::string& text, int x, int next, int gap) {
-    return DrawLineText(std::string(FittingPart(*DC, text, next - gap - x)), x);
+int XRSummaryReport::DrawTextBefore(const std::string& text, int x, int next, int clear) {
+    return DrawLineText(std::string(FittingPart(*DC, text, next - clear - x)), x);
 }
 
 int XRSummaryReport::DrawResTextBefore(int id, int x, int next) {
@@ -186,8 +186,8 @@ void XRSummaryReport::PrintLine(const SummaryLineInfo& line) {
     ++CurrentLine;
 }
 
-// Each text stops short of the next column's text or figure: it is cut there, and left out where not one
-// character fits. Figures are never cut.
+// Each text ends before the next column's text or figure: it is cut where it would reach it, and left out
+// where not one character fits.
 void XRSummaryReport::PrintItemsHeader() {
     using namespace ItemX;
     DrawResTextBefore(Str::Day, Day, Category);
@@ -258,7 +258,7 @@ void XRSummaryReport::PrintTotalsBlock() {
             DrawResTextBefore(row.FigureLabel, Category + FigureGap, amountLeft);
             RuleUnderLine(Amount - KeyWidth, TimePlace);
         }
-        DrawTextBefore(row.Label, Description, box.Left);
+        DrawTextBefore(row.Label, Description, box.Left, ClearOfLines);
         DrawTextBefore(purpose[line++], box.Left + BodyMaxWidth, box.Right, ClearOfLines);
         ++CurrentLine;
     }

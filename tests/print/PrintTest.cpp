@@ -174,8 +174,17 @@ TXRSupport Support(TXRSupport::Kind kind, std::string_view key, std::string_view
     return support;
 }
 
+// Keys of a vendor and a charge-to account that are short enough to print whole up to a size
+struct TOrdinaryKeys {
+    const char* Vendor;
+    const char* ChargeTo;
+    int UpToPoints;
+};
+
+const TOrdinaryKeys OrdinaryKeys[] = {{"SEAFOOD", "TAXICABS", 7}, {"CARHIRE", "PARKING", 8}};
+
 // Each text of the report and of the categories, vendors and charge-to accounts that it names is as long
-// as it may be, and each amount as large as it may be typed.
+// as it may be, and each amount as large as it may be typed. Only the ordinary keys are short.
 std::string AddLongestReport(const THome& home) {
     std::vector<TXRCategory> categories;
     constexpr std::uint8_t boxes[MasterCount] = {0, 0, 0, 0, 2, 1, 3, 1, 1, 1};
@@ -224,6 +233,11 @@ std::string AddLongestReport(const THome& home) {
         item.Reimbursable = index++ % 2;
         items.push_back(item);
     }
+    for (const TOrdinaryKeys& keys : OrdinaryKeys) {
+        items.push_back(Item(0, "0", 1, "Taxi"));
+        items.back().VendorKey = keys.Vendor;
+        items.back().ChargeToKey = keys.ChargeTo;
+    }
     return home.AddReport(items, header, user);
 }
 
@@ -232,7 +246,8 @@ bool Crosses(const TRect& rule, const TRect& word) {
     return rule.Touches(word.Inflated(0, -word.Height() / 6));
 }
 
-// Each word printed over another or crossed by a rule
+// Each word printed over another or crossed by a rule. Words that end where the next begins are read as
+// one, and then do not count.
 std::vector<std::string> Overprints(const TPdf& pdf) {
     std::vector<std::string> faults;
     for (int index = 0; const TPdf::Page& page : pdf.Pages) {
@@ -249,16 +264,32 @@ std::vector<std::string> Overprints(const TPdf& pdf) {
     return faults;
 }
 
-// Each text is cut where the next one begins, and a figure that is too wide for its column is printed
-// smaller.
+// The lines without their blanks, since two texts that meet are read as one word
+std::vector<std::string> Unspaced(const TPdf& pdf) {
+    std::vector<std::string> lines;
+    for (const TPdf::Page& page : pdf.Pages)
+        for (std::string line : page.Lines())
+            lines.push_back((std::erase(line, ' '), line));
+    return lines;
+}
+
+// Each text is cut only where it would reach the next one, and a figure that is too wide for its column is
+// printed smaller.
 TEST_P(PrintTest, NoTextIsPrintedOverAnotherTextFigureOrRule) {
     const std::string report = AddLongestReport(Home);
-    for (const char* settings : {"", "PrintSizeSmall=12"}) {
-        Home.AddUser(settings);
+    for (const int points : {7, 8, 12}) {
+        Home.AddUser(Format("PrintSizeSmall=%i\n", points));
         Start();
         Open(report);
-        for (const char* printout : {Form, Summary})
-            EXPECT_THAT(Overprints(Print(printout)), IsEmpty()) << settings << " " << printout;
+        for (const char* printout : {Form, Summary}) {
+            const TPdf pdf = Print(printout);
+            EXPECT_THAT(Overprints(pdf), IsEmpty()) << points << " " << printout;
+            for (const TOrdinaryKeys& keys : OrdinaryKeys)
+                if (printout == Summary && points <= keys.UpToPoints) {
+                    EXPECT_THAT(Unspaced(pdf), Contains(HasSubstr(keys.Vendor + std::string(keys.ChargeTo))))
+                        << points;
+                }
+        }
     }
 }
 
