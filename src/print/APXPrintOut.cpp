@@ -6,12 +6,15 @@
 #include "resources/Resources.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace {
 
 constexpr int TopMargin = 200;
 constexpr int BoxesBottom = 7800;
 constexpr int TightMargin = 2;
+// The form is made for Letter and A4, whose printable areas across are at least this high.
+constexpr int FormHeight = 7950;
 
 // Lines that follow the first at these distances, each a multiple of the step.
 std::vector<int> Stops(int first, int step, std::initializer_list<int> distances) {
@@ -44,16 +47,26 @@ void APXPrintOut::BeginPrinting() {
     Printer.Copies = 1;
     DC->SelectFont(BigFont = PrintFont(AppData().PrintSizeBig));
     BigHeight = DC->GetTextMetrics().tmHeight;
-    DC->SelectFont(SmallFont = PrintFont(AppData().PrintSizeSmall));
-    SmallHeight = DC->GetTextMetrics().tmHeight;
-    SmallMaxWidth = DC->GetMaxCharWidth();
-    LayOut();
+    LayOutAt(SmallPointsThatFit());
     if (ReportWindow)
         Accumulate();
 }
 
+// Where the form would run off the page at the user's small size, it takes the largest size that fits.
+int APXPrintOut::SmallPointsThatFit() {
+    const auto sizes = std::views::iota(1, std::max(AppData().PrintSizeSmall, 1) + 1);
+    const auto tooLarge = std::ranges::partition_point(sizes, [this](int points) {
+        LayOutAt(points);
+        return FormBottom() <= FormHeight;
+    });
+    return tooLarge == sizes.begin() ? 1 : tooLarge[-1];
+}
+
 // The two rows of boxes share the room under the week, so a larger font gives them fewer lines.
-void APXPrintOut::LayOut() {
+void APXPrintOut::LayOutAt(int smallPoints) {
+    DC->SelectFont(SmallFont = PrintFont(smallPoints));
+    SmallHeight = DC->GetTextMetrics().tmHeight;
+    SmallMaxWidth = DC->GetMaxCharWidth();
     const int h = SmallHeight;
     Week.X = {200, 600, 2100, 2800, 3500, 4200, 4900, 5600, 6300, 7000, 7700, 8400, 9100, 9800};
     TitleTable = {Week.X, Stops(TopMargin, 1, {BigHeight + h, h})};
@@ -69,6 +82,11 @@ void APXPrintOut::LayOut() {
     TotalsTable = {{7300, 8000, 9800}, Stops(upper.front(), h, {1, 2, 1, 1, 1, 2, 1, 2, ReasonLines})};
     for (const int y : Stops(std::max(TotalsTable.Y.back() + 2 * h, lower.front() - h), h, {1, 2, 4, 4, 4}))
         TotalsTable.Y.push_back(y);
+}
+
+// The foot of the totals block, or the line under the lower boxes
+int APXPrintOut::FormBottom() const {
+    return std::max(TotalsTable.Y[ApprovalRow], Boxes.back().Y.back()) + SmallHeight;
 }
 
 // The frame's lines lie on top of the values.

@@ -83,7 +83,9 @@ private:
         ApprovalRow,
     };
 
-    void LayOut();
+    int SmallPointsThatFit();
+    void LayOutAt(int smallPoints);
+    int FormBottom() const;
     void DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip = Clip::Yes);
     void DrawResCellText(int id, const TRect& cell, Align align, Clip clip = Clip::Yes);
     void DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell, Align align,

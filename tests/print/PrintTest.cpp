@@ -83,14 +83,16 @@ protected:
             header, {.Name = "Zoë Lee", .Dept = "Sales", .Summarize = std::uint8_t(summarize)}));
     }
 
-    static void ExpectAllOnPaper(const TPdf& pdf) {
+    // Each word that lies where a printer cannot print
+    static std::vector<std::string> OffPaper(const TPdf& pdf) {
         constexpr int unprintable = 150;
+        std::vector<std::string> words;
         for (const TPdf::Page& page : pdf.Pages)
             for (const TPdf::Word& word : page.Words)
-                ASSERT_TRUE(word.Place.Left > unprintable &&
-                            word.Place.Right < page.Size.Width - unprintable &&
-                            word.Place.Bottom < page.Size.Height - unprintable)
-                    << word.Text;
+                if (word.Place.Left <= unprintable || word.Place.Right >= page.Size.Width - unprintable ||
+                    word.Place.Bottom >= page.Size.Height - unprintable)
+                    words.push_back(word.Text);
+        return words;
     }
 
     TCupsServer Cups;
@@ -264,6 +266,14 @@ std::vector<std::string> Overprints(const TPdf& pdf) {
     return faults;
 }
 
+std::vector<std::string> Words(const TPdf& pdf) {
+    std::vector<std::string> words;
+    for (const TPdf::Page& page : pdf.Pages)
+        for (const TPdf::Word& word : page.Words)
+            words.push_back(word.Text);
+    return words;
+}
+
 // The lines without their blanks, since two texts that meet are read as one word
 std::vector<std::string> Unspaced(const TPdf& pdf) {
     std::vector<std::string> lines;
@@ -273,22 +283,50 @@ std::vector<std::string> Unspaced(const TPdf& pdf) {
     return lines;
 }
 
-// Each text is cut only where it would reach the next one, and a figure that is too wide for its column is
-// printed smaller.
-TEST_P(PrintTest, NoTextIsPrintedOverAnotherTextFigureOrRule) {
+struct TMoney {
+    const char* Name;
+    const char* Intl;
+};
+
+const TMoney Dollar{"$", ""};
+const TMoney German{"EUR", "sLanguage=DEU\nsShortDate=dd.mm.yyyy\nsCurrency=EUR\niCurrency=3\n"};
+const TMoney Swiss{"CHF", "sCurrency=CHF\niCurrency=2\n"};
+
+// Whatever the sizes and the currency, a text is cut only where it would reach the next text, figure or
+// rule, figures and dates are whole, and the form's foot is on an A4 page.
+TEST_P(PrintTest, AtEachSizeAndCurrencyWhatFitsIsWholeAndNothingIsOverAnythingOrOffThePage) {
     const std::string report = AddLongestReport(Home);
-    for (const int points : {7, 8, 12}) {
-        Home.AddUser(Format("PrintSizeSmall=%i\n", points));
+    const auto onA4 = [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::A4)); };
+    const std::tuple<int, int, TMoney> cases[] = {
+        {6, 12, Dollar},  {6, 12, German},  {7, 12, Dollar},  {7, 12, German},  {7, 16, Dollar},
+        {8, 12, Dollar},  {8, 12, German},  {10, 12, Dollar}, {10, 12, German}, {10, 16, Swiss},
+        {12, 12, Dollar}, {12, 12, German}, {12, 12, Swiss},  {12, 16, German},
+    };
+    for (const auto& [small, big, money] : cases) {
+        Home.AddUser(Format("PrintSizeSmall=%i\nPrintSizeBig=%i\n", small, big));
+        Home.Write("WIN.INI", "[windows]\ndevice=PDF,PDF,out.pdf\n[intl]\n"s + money.Intl);
         Start();
         Open(report);
         for (const char* printout : {Form, Summary}) {
-            const TPdf pdf = Print(printout);
-            EXPECT_THAT(Overprints(pdf), IsEmpty()) << points << " " << printout;
-            for (const TOrdinaryKeys& keys : OrdinaryKeys)
-                if (printout == Summary && points <= keys.UpToPoints) {
-                    EXPECT_THAT(Unspaced(pdf), Contains(HasSubstr(keys.Vendor + std::string(keys.ChargeTo))))
-                        << points;
+            const std::string at =
+                Format("%s at %i and %i points with %s", printout == Form ? "the form" : "the summary", small,
+                       big, money.Name);
+            const TPdf pdf = Print(printout, onA4);
+            EXPECT_THAT(Overprints(pdf), IsEmpty()) << at;
+            EXPECT_THAT(OffPaper(pdf), IsEmpty()) << at;
+            for (int day = 4; day <= 10; ++day)
+                EXPECT_THAT(Words(pdf), Contains(Format("03/%2.2i", day))) << at;
+            if (printout == Form) {
+                const auto lines = pdf.Pages.at(0).Lines();
+                EXPECT_THAT(lines, Contains(StartsWith("Employee Signature"))) << at;
+                EXPECT_THAT(lines, Contains(StartsWith("Approved By"))) << at;
+            }
+            for (const TOrdinaryKeys& keys : OrdinaryKeys) {
+                const std::string both = keys.Vendor + std::string(keys.ChargeTo);
+                if (printout == Summary && small <= keys.UpToPoints && money.Intl == Dollar.Intl) {
+                    EXPECT_THAT(Unspaced(pdf), Contains(HasSubstr(both))) << at;
                 }
+            }
         }
     }
 }
@@ -330,7 +368,7 @@ TEST_P(PrintTest, NothingIsCutOffOnLetterOrA4) {
             const TSize size = pdf.Pages.at(0).Size;
             EXPECT_NEAR(printout == Form ? size.Height : size.Width, paper == QPageSize::A4 ? 8270 : 8500,
                         10);
-            ExpectAllOnPaper(pdf);
+            EXPECT_THAT(OffPaper(pdf), IsEmpty());
         }
 }
 
