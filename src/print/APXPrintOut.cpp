@@ -59,7 +59,7 @@ int APXPrintOut::SmallPointsThatFit() {
         LayOutAt(points);
         return FormBottom() <= FormHeight;
     });
-    return tooLarge == sizes.begin() ? 1 : tooLarge[-1];
+    return tooLarge == sizes.begin() ? 1 : *std::ranges::prev(tooLarge);
 }
 
 // The two rows of boxes share the room under the week, so a larger font gives them fewer lines.

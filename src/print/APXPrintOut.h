@@ -47,7 +47,7 @@ private:
 
     // Tight texts keep almost no margin.
     enum class Align { Left, TightLeft, Center, Right, TightRight };
-    // A figure or a date is never cut: it is printed smaller where it is too wide.
+    // Shrink is for a figure or a date, which is never cut: one that is too wide is printed smaller.
     enum class Clip { No, Yes, Shrink };
 
     // The week's table has a heading row, seven days and their totals.
