@@ -27,7 +27,8 @@ public:
         std::vector<std::string> Lines() const;
     };
 
-    // What each line drawn on the page covers, its width and ends included; the first page is 0
+    // What each line drawn on the page covers, its width and ends included; the first page is 0. The file is
+    // read again for them, so they must be asked for before another printout replaces it.
     std::vector<TRect> Rules(int page) const;
 
     std::vector<Page> Pages;
