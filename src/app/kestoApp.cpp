@@ -2,6 +2,7 @@
 #include "app/kestoApp.h"
 
 #include "platform/frames/TDecoratedMDIFrame.h"
+#include "platform/printing/TPrintCommand.h"
 #include "platform/system/Host.h"
 #include "platform/system/Path.h"
 #include "print/XRSummaryReport.h"
@@ -120,6 +121,7 @@ void kestoApp::Print(TPrinter& printer, TPrintout& printout) {
 }
 
 void kestoApp::PrintSummary(kestoWindow& report) {
+    const TPrintCommand command;
     const auto printer = GetCurrentPrinter();
     XRSummaryReport summary(*printer, report.EndingDate.Format() + " Expense Summary", report);
     Print(*printer, summary);
@@ -132,8 +134,10 @@ void kestoApp::EvWinIniChange(const std::optional<std::string>& section) {
         ReplaceChangedPrinter();
 }
 
-// What was chosen for the old printer is forgotten with it.
+// What was chosen for the old printer is forgotten with it. While the printing system does not answer,
+// its default is not known, and the printer stays.
 void kestoApp::ReplaceChangedPrinter() {
-    if (!Printer->GetDevice() || Printer->GetDevice() != TPrinterDevice::Parse(DefaultPrinterDevice()))
+    const std::optional<std::string> device = DefaultPrinterDevice();
+    if (device && (!Printer->GetDevice() || Printer->GetDevice() != TPrinterDevice::Parse(*device)))
         Printer = std::make_shared<TPrinter>();
 }

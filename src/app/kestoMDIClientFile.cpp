@@ -1,5 +1,6 @@
 // The File menu: creating, opening, copying and printing reports.
 #include "app/kestoApp.h"
+#include "platform/printing/TPrintCommand.h"
 #include "platform/system/Path.h"
 #include "platform/system/TStagedFile.h"
 #include "print/APXPrintOut.h"
@@ -90,11 +91,13 @@ void kestoMDIClient::CmPrintBlank() {
 }
 
 void kestoMDIClient::PrintForm(const std::string& title, kestoWindow* report) {
+    const TPrintCommand command;
     const auto printer = App.GetCurrentPrinter();
     APXPrintOut form(*printer, title, report);
     App.Print(*printer, form);
 }
 
 void kestoMDIClient::CmPrintSetup() {
+    const TPrintCommand command;
     App.GetCurrentPrinter()->Setup();
 }

@@ -2,6 +2,7 @@
 #include "support/Input.h"
 #include "support/TCupsServer.h"
 #include "support/TPdf.h"
+#include "support/TWatchdog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -376,5 +377,131 @@ INSTANTIATE_TEST_SUITE_P(
         Mishap{"ServerGone", Nothing, [](TCupsServer& cups) { cups.Shutdown(); }, "cannot be reached"},
         Mishap{"ServerSilent", Nothing, [](TCupsServer& cups) { cups.FallSilent(); }, "does not answer"}),
     [](const testing::TestParamInfo<Mishap>& info) { return info.param.Name; });
+
+// Where the printing server takes each connection and never answers, or never completes it. Each print
+// command comes to its message or its dialog all the same, and soon: the printing library's own waits
+// are a minute each.
+class SilenceTest : public QueueTest {
+protected:
+    // Fails where the program waits long for a message or a dialog, or between two of them.
+    void Command(const char* keys) {
+        TWatchdog watchdog(Patience, [this] { Cups.EndSilence(); });
+        OnEachShow([&watchdog] { watchdog.Restart(); });
+        Press(keys);
+        OnEachShow(nullptr);
+    }
+
+    void PrintToFile() {
+        Pick(ToFile);
+        FileField().setText(QString::fromStdString(Home.Path("out.pdf")));
+        Press("Return");
+    }
+
+    static constexpr auto Patience = std::chrono::seconds(15);
+};
+
+struct Silence {
+    const char* Name;
+    const char* Device;
+    void (TCupsServer::*Begin)();
+    const char* Command;
+    // The device that the print dialog shows
+    const char* Shown;
+    // What the message says, in order; none for a file of its own, which needs no printing server
+    std::vector<std::string> Message;
+};
+
+void PrintTo(const Silence& silence, std::ostream* stream) {
+    *stream << silence.Name;
+}
+
+class SilentFromTheStartTest : public SilenceTest, public testing::WithParamInterface<Silence> {};
+
+TEST_P(SilentFromTheStartTest, EachCommandSaysSoAndOffersAFile) {
+    const Silence& test = GetParam();
+    if (test.Device)
+        Home.Write("WIN.INI", "[windows]\ndevice="s + test.Device + "\n");
+    (Cups.*test.Begin)();
+    StartWith({Item(0, "6", 5)});
+    std::filesystem::remove(Home.Path("out.pdf"));
+    if (test.Command == PrintSetup)
+        OnDialog([] {
+            EXPECT_TRUE(dynamic_cast<QPageSetupDialog*>(QApplication::activeModalWidget()));
+            Press("Return");
+        });
+    else
+        OnDialog([&] {
+            EXPECT_EQ(Devices().currentIndex() == Devices().count() - 1 ? ToFile : Devices().currentText(),
+                      test.Shown);
+            PrintToFile();
+        });
+    Command(test.Command);
+
+    const std::vector<std::string> messages = Messages();
+    if (test.Message.empty()) {
+        EXPECT_THAT(messages, IsEmpty());
+    } else {
+        ASSERT_EQ(messages.size(), 1);
+        std::size_t said = 0;
+        for (const std::string& part : test.Message)
+            EXPECT_NE(said = messages[0].find(part, said), std::string::npos) << messages[0];
+    }
+    EXPECT_EQ(std::filesystem::exists(Home.Path("out.pdf")), test.Command != PrintSetup);
+}
+
+const std::vector<std::string> NoAnswer = {"The printing system at ", " does not answer."};
+
+INSTANTIATE_TEST_SUITE_P(
+    , SilentFromTheStartTest,
+    testing::Values(Silence{"Form", nullptr, &TCupsServer::FallSilent, Form, ToFile, NoAnswer},
+                    Silence{"BlankForm", nullptr, &TCupsServer::FallSilent, BlankForm, ToFile, NoAnswer},
+                    Silence{"Summary", nullptr, &TCupsServer::FallSilent, Summary, ToFile, NoAnswer},
+                    Silence{"PrintSetup", nullptr, &TCupsServer::FallSilent, PrintSetup, ToFile, NoAnswer},
+                    Silence{"FormForItsOwnPrinter",
+                            "Office,CUPS,Office",
+                            &TCupsServer::FallSilent,
+                            Form,
+                            NoDevice,
+                            {"The printer Office cannot be used.", NoAnswer[0], NoAnswer[1]}},
+                    Silence{
+                        "FormToItsOwnFile", "PDF,PDF,out.pdf", &TCupsServer::FallSilent, Form, ToFile, {}},
+                    Silence{"FormWhereConnectionsHang", nullptr, &TCupsServer::SwallowConnections, Form,
+                            ToFile, NoAnswer}),
+    [](const testing::TestParamInfo<Silence>& info) { return info.param.Name; });
+
+TEST_F(SilenceTest, AServerThatFallsSilentBetweenTwoCommandsIsUsedAgainWhenItAnswers) {
+    StartWith({Item(0, "6", 5)});
+    EXPECT_EQ(Print(Form), "Office");
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office"));
+
+    Cups.FallSilent();
+    OnDialog([] {
+        EXPECT_EQ(Devices().currentText(), NoDevice);
+        EXPECT_EQ(Devices().count(), 1) << "only the file";
+        Press("Escape");
+    });
+    Command(BlankForm);
+    EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith("The printer Office cannot be used."),
+                                              HasSubstr("does not answer."))));
+
+    Cups.Resume();
+    EXPECT_EQ(Print(Summary), "Office");
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Title),
+                ElementsAre("03/10/1996 Expense Report", "03/10/1996 Expense Summary"));
+}
+
+TEST_F(SilenceTest, AServerThatFallsSilentWhileTheDialogIsOpenLeavesAFile) {
+    StartWith({Item(0, "6", 5)});
+    std::filesystem::remove(Home.Path("out.pdf"));
+    OnDialog([this] {
+        Cups.FallSilent();
+        Press("Return");
+        EXPECT_THAT(Messages(),
+                    ElementsAre(AllOf(HasSubstr("does not answer."), HasSubstr("Choose a file"))));
+        PrintToFile();
+    });
+    Command(Form);
+    EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
+}
 
 } // namespace

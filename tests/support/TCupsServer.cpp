@@ -7,6 +7,7 @@
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* PdfPrinter = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 constexpr auto Patience = std::chrono::seconds(30);
+// More than a listening socket without a backlog takes
+constexpr int QueueFillers = 2;
 
 sockaddr_un AddressOf(const std::string& socketPath) {
     sockaddr_un address{.sun_family = AF_UNIX};
@@ -53,8 +56,8 @@ int CopiesOf(int job) {
     return count;
 }
 
-void UseServer(const std::string& socketPath) {
-    setenv("CUPS_SERVER", socketPath.c_str(), true);
+void UseServer(const std::string& server) {
+    setenv("CUPS_SERVER", server.c_str(), true);
     // The library keeps the server that it was first given.
     cupsSetServer(nullptr);
 }
@@ -69,18 +72,23 @@ TCupsServer::TCupsServer() {
         std::filesystem::create_directories(PathOf(directory));
         chmod(PathOf(directory).c_str(), 01777);
     }
-    WriteFile(PathOf("cupsd.conf"), "Listen " + PathOf("sock") +
-                                        "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultShared No\n"
-                                        "PreserveJobFiles Yes\nPreserveJobHistory Yes\n"
-                                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                        "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
-                                        "</Limit>\n</Policy>\n");
+    WriteFile(PathOf("cupsd.conf"),
+              "Listen " + PathOf("sock") +
+                  "\nLogLevel warn\nDirtyCleanInterval 0\nBrowsing No\nWebInterface No\nDefaultShared No\n"
+                  "PreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                  "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                  "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
+                  "</Limit>\n</Policy>\n");
     WriteFile(PathOf("cups-files.conf"),
               "ServerRoot " + root + "\nRequestRoot " + PathOf("spool") + "\nTempDir " + PathOf("spool/tmp") +
                   "\nCacheDir " + PathOf("cache") + "\nStateDir " + PathOf("state") + "\nErrorLog " +
                   PathOf("error_log") + "\nAccessLog " + PathOf("access_log") + "\nPageLog " +
                   PathOf("page_log") + "\nPrintcap " + PathOf("printcap") + "\nFileDevice Yes\n");
 
+    Launch();
+}
+
+void TCupsServer::Launch() {
     const std::string conf = PathOf("cupsd.conf"), files = PathOf("cups-files.conf");
     Server = fork();
     if (Server == 0) {
@@ -98,8 +106,7 @@ TCupsServer::TCupsServer() {
 
 TCupsServer::~TCupsServer() {
     Shutdown();
-    if (SilentSocket >= 0)
-        close(SilentSocket);
+    EndSilence();
     if (!UserOptions.empty())
         std::filesystem::remove(UserOptions);
     UseServer(NoPrintingServer);
@@ -157,11 +164,38 @@ void TCupsServer::FallSilent() {
     Shutdown();
     std::filesystem::remove(PathOf("sock"));
     const sockaddr_un address = AddressOf(PathOf("sock"));
-    SilentSocket = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool listening =
-        bind(SilentSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        listen(SilentSocket, SOMAXCONN) == 0;
+    const int listener = SilentSockets.emplace_back(socket(AF_UNIX, SOCK_STREAM, 0));
+    const bool listening = bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                           listen(listener, SOMAXCONN) == 0;
     EXPECT_TRUE(listening) << std::strerror(errno);
+}
+
+// A queue of waiting connections that is full drops each new one unanswered, and its connecting goes
+// on until it gives up.
+void TCupsServer::SwallowConnections() {
+    Shutdown();
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    const int listener = SilentSockets.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+    const bool listening = bind(listener, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                           listen(listener, 0) == 0 &&
+                           getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ASSERT_TRUE(listening) << std::strerror(errno);
+    for (int filler = 0; filler < QueueFillers; ++filler)
+        connect(SilentSockets.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)),
+                reinterpret_cast<const sockaddr*>(&address), length);
+    UseServer("127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+}
+
+void TCupsServer::EndSilence() {
+    for (const int socket : std::exchange(SilentSockets, {}))
+        close(socket);
+}
+
+void TCupsServer::Resume() {
+    EndSilence();
+    std::filesystem::remove(PathOf("sock"));
+    Launch();
 }
 
 void TCupsServer::RefuseJobs(const std::string& name) {

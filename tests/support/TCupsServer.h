@@ -28,6 +28,12 @@ public:
     void Shutdown();
     // The server ends, and its socket takes connections and never answers.
     void FallSilent();
+    // The server ends, and its address becomes one where a connection is never completed.
+    void SwallowConnections();
+    // Each wait for the silent server ends: its connections drop, and new ones are refused.
+    void EndSilence();
+    // The server starts again where it was, with its queues.
+    void Resume();
 
     struct Job {
         std::string Queue, Title;
@@ -41,11 +47,13 @@ public:
     std::string Output(const std::string& queue) const;
 
 private:
+    void Launch();
     void Admin(const std::string& program, const std::vector<std::string>& arguments) const;
     std::string PathOf(const std::string& name) const;
 
     QTemporaryDir Root;
     int Server = 0;
-    int SilentSocket = -1;
+    // The silent server's listening socket, and connections of its own that fill its queue
+    std::vector<int> SilentSockets;
     std::string UserOptions;
 };

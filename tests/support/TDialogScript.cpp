@@ -45,6 +45,8 @@ bool TDialogScript::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void TDialogScript::Handle(QDialog& dialog) {
+    if (ShowNote)
+        ShowNote();
     Settle();
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         Shown.push_back(FromQt(box->text()));

@@ -18,6 +18,9 @@ public:
     // For the next box that asks something. Without one, a box gets Enter.
     void Answer(QMessageBox::StandardButton button) { Answers.push_back(button); }
 
+    // Called as each dialog and box shows, before the script deals with it
+    void OnEachShow(std::function<void()> note) { ShowNote = std::move(note); }
+
     // The texts of the boxes since the last call
     std::vector<std::string> Messages() { return std::exchange(Shown, {}); }
     // Steps that met no dialog, dialogs that met no step, and dialogs that their step left open
@@ -31,6 +34,7 @@ private:
     std::deque<QMessageBox::StandardButton> Answers;
     std::vector<std::string> Shown;
     std::vector<std::string> Unplanned;
+    std::function<void()> ShowNote;
 };
 
 void Enter(const std::string& input);

@@ -1,101 +1,13 @@
 #include "platform/printing/TCupsQueue.h"
 
-#include <cups/cups.h>
-#include <dlfcn.h>
+#include "platform/printing/TCupsLibrary.h"
+#include "platform/printing/TPrintCommand.h"
 
-#include <memory>
 #include <span>
 
 namespace {
 
-constexpr int ConnectMilliseconds = 5000;
-constexpr double AnswerSeconds = 5;
 constexpr int UriLength = 1024;
-constexpr const char* LibraryFile = "libcups.so.2";
-
-// The calls that a job needs
-#define CUPS_CALLS(CALL)                                                                                     \
-    CALL(cupsAddOption)                                                                                      \
-    CALL(cupsCancelDestJob)                                                                                  \
-    CALL(cupsCopyDestInfo)                                                                                   \
-    CALL(cupsCreateDestJob)                                                                                  \
-    CALL(cupsDoRequest)                                                                                      \
-    CALL(cupsEncryption)                                                                                     \
-    CALL(cupsFinishDestDocument)                                                                             \
-    CALL(cupsFreeDestInfo)                                                                                   \
-    CALL(cupsFreeDests)                                                                                      \
-    CALL(cupsFreeOptions)                                                                                    \
-    CALL(cupsGetNamedDest)                                                                                   \
-    CALL(cupsGetOption)                                                                                      \
-    CALL(cupsLastError)                                                                                      \
-    CALL(cupsLastErrorString)                                                                                \
-    CALL(cupsServer)                                                                                         \
-    CALL(cupsStartDestDocument)                                                                              \
-    CALL(cupsWriteRequestData)                                                                               \
-    CALL(httpAssembleURIf)                                                                                   \
-    CALL(httpClose)                                                                                          \
-    CALL(httpConnect2)                                                                                       \
-    CALL(httpSetTimeout)                                                                                     \
-    CALL(ippAddString)                                                                                       \
-    CALL(ippDelete)                                                                                          \
-    CALL(ippFindAttribute)                                                                                   \
-    CALL(ippGetInteger)                                                                                      \
-    CALL(ippGetStatusCode)                                                                                   \
-    CALL(ippNewRequest)                                                                                      \
-    CALL(ippPort)
-
-// The printing system's library is loaded for the first job that goes to a queue: linked to the
-// program, it would slow every start for the sake of a few printouts.
-struct TCups {
-#define DECLARE_CALL(name) decltype(&::name) name = nullptr;
-    CUPS_CALLS(DECLARE_CALL)
-#undef DECLARE_CALL
-
-    // Null when the host has no such library
-    static const TCups* Get() {
-        static const std::unique_ptr<const TCups> library = Load();
-        return library.get();
-    }
-
-private:
-    static std::unique_ptr<const TCups> Load() {
-        void* handle = dlopen(LibraryFile, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return nullptr;
-        auto library = std::make_unique<TCups>();
-        bool complete = true;
-#define FIND_CALL(name)                                                                                      \
-    library->name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                               \
-    complete = complete && library->name;
-        CUPS_CALLS(FIND_CALL)
-#undef FIND_CALL
-        return complete ? std::move(library) : nullptr;
-    }
-};
-
-// Each answer that is late ends its request, rather than the wait starting over.
-int GiveUp(http_t*, void*) {
-    return 0;
-}
-
-struct TCloser {
-    const TCups* Cups;
-    void operator()(http_t* connection) const { Cups->httpClose(connection); }
-    void operator()(cups_dest_t* dest) const { Cups->cupsFreeDests(1, dest); }
-    void operator()(cups_dinfo_t* info) const { Cups->cupsFreeDestInfo(info); }
-    void operator()(ipp_t* message) const { Cups->ippDelete(message); }
-};
-template <class T> using TOwned = std::unique_ptr<T, TCloser>;
-
-// The library's own connection waits a minute for each answer; ours gives up sooner.
-TOwned<http_t> Connect(const TCups& cups) {
-    TOwned<http_t> connection(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
-                                                cups.cupsEncryption(), 1, ConnectMilliseconds, nullptr),
-                              {&cups});
-    if (connection)
-        cups.httpSetTimeout(connection.get(), AnswerSeconds, GiveUp, nullptr);
-    return connection;
-}
 
 std::pair<std::string, std::string> QueueAndInstance(const std::string& name) {
     const std::size_t slash = name.find('/');
@@ -118,9 +30,9 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                       "printer-state");
-    const TOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
+    const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
     if (!answer && cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-        return {"The printing system at " + std::string(cups.cupsServer()) + " does not answer."};
+        return {"The printing system at " + CupsHostServer(cups) + " does not answer."};
     if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return {"There is no printer named " + queue + "."};
     ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
@@ -131,20 +43,20 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
 // any of them is missing, the state says why.
 struct TLink {
     const TCups* Cups = nullptr;
-    TOwned<http_t> Server{nullptr, {nullptr}};
+    TCupsOwned<http_t> Server{nullptr, {nullptr}};
     TQueueState State;
 };
 
 TLink Reach(const std::string& queue) {
     TLink link{TCups::Get()};
-    if (!link.Cups) {
-        link.State.Problem = std::string("The printing system's library ") + LibraryFile + " is missing.";
+    if (const TPrintCommand::TAnswer system = TPrintCommand::PrintingSystem();
+        system.State != TPrintCommand::TState::Answers) {
+        link.State.Problem = system.Problem;
         return link;
     }
-    link.Server = Connect(*link.Cups);
+    link.Server = ConnectToCups(*link.Cups);
     if (!link.Server) {
-        link.State.Problem =
-            "The printing system at " + std::string(link.Cups->cupsServer()) + " cannot be reached.";
+        link.State.Problem = "The printing system at " + CupsHostServer(*link.Cups) + " cannot be reached.";
         return link;
     }
     link.State = AskForQueue(*link.Cups, link.Server.get(), queue);
@@ -154,16 +66,14 @@ TLink Reach(const std::string& queue) {
 } // namespace
 
 std::optional<std::string> TCupsQueue::DefaultName() {
+    // Asked first, the printing system shows whether it answers at all.
+    if (TPrintCommand::PrintingSystem().State != TPrintCommand::TState::Answers)
+        return std::nullopt;
     const TCups* const cups = TCups::Get();
-    if (!cups)
+    const TCupsOwned<http_t> server = ConnectToCups(*cups);
+    if (!server)
         return std::nullopt;
-    const TOwned<http_t> server = Connect(*cups);
-    // Asked first on our own connection, the printing system shows whether it answers at all.
-    if (!server ||
-        !TOwned<ipp_t>(cups->cupsDoRequest(server.get(), cups->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"),
-                       {cups}))
-        return std::nullopt;
-    const TOwned<cups_dest_t> dest(cups->cupsGetNamedDest(server.get(), nullptr, nullptr), {cups});
+    const TCupsOwned<cups_dest_t> dest(cups->cupsGetNamedDest(server.get(), nullptr, nullptr), {cups});
     if (!dest)
         return std::nullopt;
     return dest->instance ? std::string(dest->name) + "/" + dest->instance : dest->name;
@@ -183,11 +93,11 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
     http_t* const server = link.Server.get();
     const auto lastError = [cups] { return std::string(cups->cupsLastErrorString()); };
 
-    const TOwned<cups_dest_t> dest(
+    const TCupsOwned<cups_dest_t> dest(
         cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
     if (!dest)
         return {TOutcome::Failed, "There is no printer named " + Name + "."};
-    const TOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
+    const TCupsOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
         return {TOutcome::Failed, "The printer " + Name + " does not answer: " + lastError() + "."};
 

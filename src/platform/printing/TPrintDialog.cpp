@@ -1,5 +1,6 @@
 #include "platform/printing/TPrintDialog.h"
 
+#include "platform/printing/TPrintCommand.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/TApplication.h"
 
@@ -39,7 +40,6 @@ void TPrintDialog::showEvent(QShowEvent* event) {
     QPrintDialog::showEvent(event);
     if (!Devices)
         return;
-    // The file is the last of the devices.
     const int device = Queue.isEmpty() ? Devices->count() - 1
                        : QueueMissing  ? NoDevice
                                        : Devices->findText(Queue);
@@ -49,14 +49,30 @@ void TPrintDialog::showEvent(QShowEvent* event) {
         Devices->setCurrentIndex(device);
 }
 
+// Qt asks the printer for its description as it takes the dialog's choices, and would wait minutes for
+// a printing system that stopped answering while the dialog was open.
 void TPrintDialog::accept() {
-    if (Devices && Devices->currentIndex() == NoDevice) {
-        MessageBox("Choose a printer, or a file, to print to.", TApplication::Get().Name,
-                   {.Icon = TMessageIcon::Exclamation});
-        Devices->setFocus();
+    if (!Devices) {
+        QPrintDialog::accept();
         return;
     }
-    QPrintDialog::accept();
+    std::string refusal;
+    if (Devices->currentIndex() == NoDevice)
+        refusal = "Choose a printer, or a file, to print to.";
+    else if (!IsFilePicked())
+        if (const TPrintCommand::TAnswer system = TPrintCommand::AskPrintingSystemAgain();
+            system.State != TPrintCommand::TState::Answers)
+            refusal = system.Problem + "\nChoose a file to print to.";
+    if (refusal.empty()) {
+        QPrintDialog::accept();
+        return;
+    }
+    MessageBox(refusal, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    Devices->setFocus();
+}
+
+bool TPrintDialog::IsFilePicked() const {
+    return Devices->currentIndex() == Devices->count() - 1;
 }
 
 void TPrintDialog::PickNone() {

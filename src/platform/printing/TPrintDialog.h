@@ -21,6 +21,8 @@ protected:
 
 private:
     void PickNone();
+    // The file is the last of the devices.
+    bool IsFilePicked() const;
 
     const QString Queue;
     const bool QueueMissing;

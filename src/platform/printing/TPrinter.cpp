@@ -2,6 +2,7 @@
 
 #include "platform/printing/TCupsQueue.h"
 #include "platform/printing/TPaperKeeper.h"
+#include "platform/printing/TPrintCommand.h"
 #include "platform/printing/TPrintDialog.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Dispatch.h"
@@ -242,7 +243,7 @@ std::optional<TPrinterDevice> TPrinterDevice::Parse(std::string_view text) {
                           std::string(fields[2].begin(), text.end())};
 }
 
-TPrinter::TPrinter() : Device(TPrinterDevice::Parse(DefaultPrinterDevice())) {}
+TPrinter::TPrinter() : Device(TPrinterDevice::Parse(DefaultPrinterDevice().value_or(FileDevice))) {}
 
 TPrinter::~TPrinter() = default;
 
@@ -268,7 +269,22 @@ void TPrinter::TakeOrientation() {
     Orientation = landscape ? TPaperOrientation::Landscape : TPaperOrientation::Portrait;
 }
 
+// A named file needs no printer, and so no printing system.
+bool TPrinter::NeedsPrinters() const {
+    return !Device || Device->Driver != PdfDriver || Device->Port == AskForFile;
+}
+
+std::optional<std::string> TPrinter::ShieldFromSilence() {
+    TPrintCommand::ShieldToolkit(NeedsPrinters());
+    if (!NeedsPrinters())
+        return std::nullopt;
+    const TPrintCommand::TAnswer system = TPrintCommand::PrintingSystem();
+    return system.State == TPrintCommand::TState::Silent ? std::optional(system.Problem) : std::nullopt;
+}
+
 void TPrinter::Setup() {
+    if (const auto silence = ShieldFromSilence())
+        Tell(*silence + "\nThe paper can be set up for a file until it answers.");
     ResetDC();
     QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
     if (GetJob().RunDialog(dialog))
@@ -276,6 +292,7 @@ void TPrinter::Setup() {
 }
 
 bool TPrinter::Print(TPrintout& printout) {
+    const std::optional<std::string> silence = ShieldFromSilence();
     Job& job = GetJob();
     const TPageRange offered = printout.GetDialogInfo();
     job.setDocName(ToQt(printout.Title));
@@ -287,6 +304,8 @@ bool TPrinter::Print(TPrintout& printout) {
     if (problem)
         Tell("The printer " + FromQt(job.GetQueue()) + " cannot be used.\n" + *problem +
              "\nChoose another printer, or a file, in the print dialog.");
+    else if (silence)
+        Tell(*silence + "\nThe print dialog offers a file until it answers.");
     ResetDC();
     TPrintDialog dialog(job, job.GetQueue(), problem.has_value(), job.ProposedFile(printout.Title), offered,
                         ActiveTopLevelWidget());

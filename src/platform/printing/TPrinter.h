@@ -40,6 +40,10 @@ private:
     class Job;
 
     Job& GetJob();
+    bool NeedsPrinters() const;
+    // Keeps the toolkit from the printing system for the rest of the command where it is not needed or
+    // does not answer. Says why, where the user would miss its printers.
+    std::optional<std::string> ShieldFromSilence();
     // After a dialog
     void TakeOrientation();
 

@@ -1,6 +1,7 @@
 #include "platform/system/Host.h"
 
 #include "platform/printing/TCupsQueue.h"
+#include "platform/printing/TPrintCommand.h"
 #include "platform/qt/Convert.h"
 #include "platform/system/Path.h"
 
@@ -91,9 +92,11 @@ TProfile ReadIntlSettings() {
     return settings;
 }
 
-std::string DefaultPrinterDevice() {
+std::optional<std::string> DefaultPrinterDevice() {
     if (const auto device = TProfile(WinIniPath()).Find("windows", "device"))
         return *device;
+    if (TPrintCommand::PrintingSystem().State == TPrintCommand::TState::Silent)
+        return std::nullopt;
     const auto printer = TCupsQueue::DefaultName();
-    return printer ? *printer + ",CUPS," + *printer : "PDF,PDF,FILE:";
+    return printer ? *printer + ",CUPS," + *printer : FileDevice;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/system/TProfile.h"
 
+#include <optional>
 #include <string>
 
 struct THostTraits {
@@ -27,6 +28,9 @@ std::string WinIniPath();
 // The host's locale, overlaid key by key by a WIN.INI in the program directory.
 TProfile ReadIntlSettings();
 
-// "device,driver,port" of the default printer; empty when there is to be none.
-std::string DefaultPrinterDevice();
+// "device,driver,port" of the default printer; empty when there is to be none. Nothing while the
+// printing system does not answer, so that its default is not known.
+std::optional<std::string> DefaultPrinterDevice();
 constexpr const char* PdfDriver = "PDF";
+// A file that the print dialog asks for
+constexpr const char* FileDevice = "PDF,PDF,FILE:";

@@ -1,0 +1,75 @@
+// The host's printing library, loaded for the first print command that needs it: linked to the program,
+// it would slow every start for the sake of a few printouts. The toolkit's printing support uses the
+// same library, and so follows the server that it is pointed at.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+// The calls that the print commands need
+#define CUPS_CALLS(CALL)                                                                                     \
+    CALL(cupsAddOption)                                                                                      \
+    CALL(cupsCancelDestJob)                                                                                  \
+    CALL(cupsCopyDestInfo)                                                                                   \
+    CALL(cupsCreateDestJob)                                                                                  \
+    CALL(cupsDoRequest)                                                                                      \
+    CALL(cupsEncryption)                                                                                     \
+    CALL(cupsFinishDestDocument)                                                                             \
+    CALL(cupsFreeDestInfo)                                                                                   \
+    CALL(cupsFreeDests)                                                                                      \
+    CALL(cupsFreeOptions)                                                                                    \
+    CALL(cupsGetNamedDest)                                                                                   \
+    CALL(cupsGetOption)                                                                                      \
+    CALL(cupsLastError)                                                                                      \
+    CALL(cupsLastErrorString)                                                                                \
+    CALL(cupsServer)                                                                                         \
+    CALL(cupsSetServer)                                                                                      \
+    CALL(cupsStartDestDocument)                                                                              \
+    CALL(cupsWriteRequestData)                                                                               \
+    CALL(httpAssembleURIf)                                                                                   \
+    CALL(httpClose)                                                                                          \
+    CALL(httpConnect2)                                                                                       \
+    CALL(httpSetTimeout)                                                                                     \
+    CALL(ippAddString)                                                                                       \
+    CALL(ippDelete)                                                                                          \
+    CALL(ippFindAttribute)                                                                                   \
+    CALL(ippGetInteger)                                                                                      \
+    CALL(ippGetStatusCode)                                                                                   \
+    CALL(ippNewRequest)                                                                                      \
+    CALL(ippPort)
+
+struct TCups {
+#define DECLARE_CALL(name) decltype(&::name) name = nullptr;
+    CUPS_CALLS(DECLARE_CALL)
+#undef DECLARE_CALL
+
+    // Null when the host has no such library
+    static const TCups* Get();
+};
+
+constexpr const char* CupsLibraryFile = "libcups.so.2";
+
+struct TCupsCloser {
+    const TCups* Cups;
+    void operator()(http_t* connection) const { Cups->httpClose(connection); }
+    void operator()(cups_dest_t* dest) const { Cups->cupsFreeDests(1, dest); }
+    void operator()(cups_dinfo_t* info) const { Cups->cupsFreeDestInfo(info); }
+    void operator()(ipp_t* message) const { Cups->ippDelete(message); }
+};
+template <class T> using TCupsOwned = std::unique_ptr<T, TCupsCloser>;
+
+// How long a connection may take to be made. One that takes all of it was let wait, not refused.
+constexpr std::chrono::milliseconds CupsConnectLimit{5000};
+
+// The library's own connection waits a minute for each answer; ours gives up after a few seconds. It goes
+// to the host's server, even while the library is pointed away from it.
+TCupsOwned<http_t> ConnectToCups(const TCups& cups);
+// The server that the host names, as "the printing system at ..." names it
+std::string CupsHostServer(const TCups& cups);
+
+// While pointed away, each question that the library asks on a connection of its own fails at once.
+void PointCupsAway(const TCups& cups);
+void PointCupsAtHost(const TCups& cups);

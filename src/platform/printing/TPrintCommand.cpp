@@ -1,0 +1,66 @@
+#include "platform/printing/TPrintCommand.h"
+
+#include "platform/printing/TCupsLibrary.h"
+
+#include <optional>
+
+namespace {
+
+bool Running = false;
+std::optional<TPrintCommand::TAnswer> Answer;
+
+TPrintCommand::TAnswer Probe() {
+    using TState = TPrintCommand::TState;
+    const TCups* const cups = TCups::Get();
+    if (!cups)
+        return {TState::Missing,
+                std::string("The printing system's library ") + CupsLibraryFile + " is missing."};
+    const std::string system = "The printing system at " + CupsHostServer(*cups);
+    const auto start = std::chrono::steady_clock::now();
+    const TCupsOwned<http_t> server = ConnectToCups(*cups);
+    // A connection that is neither made nor refused is one that nobody answers.
+    if (!server && std::chrono::steady_clock::now() - start < CupsConnectLimit)
+        return {TState::Missing, system + " cannot be reached."};
+    if (!server ||
+        !TCupsOwned<ipp_t>(
+            cups->cupsDoRequest(server.get(), cups->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), {cups}))
+        return {TState::Silent, system + " does not answer."};
+    return {};
+}
+
+} // namespace
+
+TPrintCommand::TPrintCommand() {
+    Running = true;
+}
+
+TPrintCommand::~TPrintCommand() {
+    Running = false;
+    Answer.reset();
+    if (const TCups* const cups = TCups::Get())
+        PointCupsAtHost(*cups);
+}
+
+TPrintCommand::TAnswer TPrintCommand::PrintingSystem() {
+    if (!Running)
+        return Probe();
+    if (!Answer)
+        Answer = Probe();
+    return *Answer;
+}
+
+TPrintCommand::TAnswer TPrintCommand::AskPrintingSystemAgain() {
+    Answer.reset();
+    ShieldToolkit(true);
+    return PrintingSystem();
+}
+
+void TPrintCommand::ShieldToolkit(bool printersNeeded) {
+    const TCups* const cups = TCups::Get();
+    if (!cups)
+        return;
+    if (printersNeeded && PrintingSystem().State == TState::Answers)
+        PointCupsAtHost(*cups);
+    else
+        PointCupsAway(*cups);
+}
