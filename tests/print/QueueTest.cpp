@@ -37,6 +37,10 @@ QLineEdit& FileField() {
     return *PrintDialog().findChild<QLineEdit*>("filename");
 }
 
+QAbstractButton& Properties() {
+    return *PrintDialog().findChild<QAbstractButton*>("properties");
+}
+
 void Pick(const std::string& device) {
     Devices().setCurrentIndex(device == ToFile ? Devices().count() - 1
                                                : Devices().findText(QString::fromStdString(device)));
@@ -232,6 +236,7 @@ TEST_F(QueueTest, APrinterThatWinIniNamesIsNeverSwappedInSilence) {
         for (const char* command : {Form, BlankForm, Summary}) {
             OnDialog([&] {
                 EXPECT_EQ(Devices().currentText(), NoDevice) << command;
+                EXPECT_FALSE(Properties().isEnabled()) << command;
                 Press("Escape");
             });
             Press(command);
@@ -245,6 +250,7 @@ TEST_F(QueueTest, APrinterThatWinIniNamesIsNeverSwappedInSilence) {
             EXPECT_THAT(Messages(),
                         ElementsAre(StartsWith(unusable), "Choose a printer, or a file, to print to."));
             Pick(test.Pick);
+            EXPECT_TRUE(Properties().isEnabled());
             if (test.Pick == ToFile)
                 FileField().setText(QString::fromStdString(Home.Path("out.pdf")));
             Press("Return");

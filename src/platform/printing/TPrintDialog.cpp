@@ -4,6 +4,7 @@
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/TApplication.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -15,6 +16,7 @@ constexpr int NoDevice = -1;
 // Qt's names for the parts of its dialog
 constexpr const char* DeviceList = "printers";
 constexpr const char* FileField = "filename";
+constexpr const char* PropertiesButton = "properties";
 constexpr const char* DeviceDetails[] = {"location", "type"};
 
 } // namespace
@@ -33,6 +35,10 @@ TPrintDialog::TPrintDialog(QPrinter& job, const QString& queue, bool queueMissin
         if (!Queue.isEmpty())
             fileName->setText(proposedFile);
     }
+    // Qt leaves the button on where no device is picked, and would show the properties of none.
+    if (auto* properties = findChild<QAbstractButton*>(PropertiesButton); properties && Devices)
+        connect(Devices, &QComboBox::currentIndexChanged, properties,
+                [properties](int device) { properties->setEnabled(device != NoDevice); });
 }
 
 // The dialog picks the host's default printer as it is shown.
