@@ -302,11 +302,11 @@ TEST_F(QueueTest, ThePaperOfPrintSetupStaysForThePrinter) {
 
 TEST_F(QueueTest, AJobThatAStoppedQueueTookWaitsAndPrintsWhenItStarts) {
     StartWith({Item(0, "6", 5)});
-    Cups.StopQueue("Office");
+    Cups.StopQueue("Office", "Toner is low");
     Print(BlankForm);
     EXPECT_THAT(Messages(),
                 ElementsAre(AllOf(StartsWith("\"Blank Expense Report\" waits in a stopped queue."),
-                                  HasSubstr("Office is stopped"))));
+                                  HasSubstr("Office is stopped"), HasSubstr("Toner is low"))));
     Cups.StartQueue("Office");
     EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Title), ElementsAre("Blank Expense Report"));
     EXPECT_THAT(Text(Read(Cups.Output("Office"))), HasSubstr("Expense Report"));
@@ -377,7 +377,8 @@ const auto Nothing = [](TCupsServer&) {};
 INSTANTIATE_TEST_SUITE_P(
     , QueueMishapTest,
     testing::Values(
-        Mishap{"Refusing", [](TCupsServer& cups) { cups.RefuseJobs("Office"); }, Nothing, "refused the job"},
+        Mishap{"Refusing", [](TCupsServer& cups) { cups.RefuseJobs("Office", "Moved to room 12"); }, Nothing,
+               "Moved to room 12"},
         Mishap{"Removed", Nothing, [](TCupsServer& cups) { cups.RemoveQueue("Office"); },
                "no printer named Office"},
         Mishap{"ServerGone", Nothing, [](TCupsServer& cups) { cups.Shutdown(); }, "cannot be reached"},

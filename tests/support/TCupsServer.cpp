@@ -62,6 +62,10 @@ void UseServer(const std::string& server) {
     cupsSetServer(nullptr);
 }
 
+std::vector<std::string> WithReason(const std::string& queue, const std::string& reason) {
+    return reason.empty() ? std::vector{queue} : std::vector<std::string>{"-r", reason, queue};
+}
+
 } // namespace
 
 TCupsServer::TCupsServer() {
@@ -146,8 +150,8 @@ void TCupsServer::RemoveQueue(const std::string& name) {
     Admin("lpadmin", {"-x", name});
 }
 
-void TCupsServer::StopQueue(const std::string& name) {
-    Admin("cupsdisable", {name});
+void TCupsServer::StopQueue(const std::string& name, const std::string& reason) {
+    Admin("cupsdisable", WithReason(name, reason));
 }
 
 void TCupsServer::StartQueue(const std::string& name) {
@@ -198,8 +202,8 @@ void TCupsServer::Resume() {
     Launch();
 }
 
-void TCupsServer::RefuseJobs(const std::string& name) {
-    Admin("cupsreject", {name});
+void TCupsServer::RefuseJobs(const std::string& name, const std::string& reason) {
+    Admin("cupsreject", WithReason(name, reason));
 }
 
 std::vector<TCupsServer::Job> TCupsServer::Jobs() const {

@@ -21,10 +21,11 @@ public:
     void RemoveQueue(const std::string& name);
     // An instance of a queue, "Office/twosided", with its options, as the user's own default
     void AddDefaultInstance(const std::string& name, const std::string& options);
-    // Stopped, the queue keeps the jobs that it takes; refusing, it takes none.
-    void StopQueue(const std::string& name);
+    // Stopped, the queue keeps the jobs that it takes; refusing, it takes none. The reason is what the
+    // queue says of it.
+    void StopQueue(const std::string& name, const std::string& reason = "");
     void StartQueue(const std::string& name);
-    void RefuseJobs(const std::string& name);
+    void RefuseJobs(const std::string& name, const std::string& reason = "");
     void Shutdown();
     // The server ends, and its socket takes connections and never answers.
     void FallSilent();

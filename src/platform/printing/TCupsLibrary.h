@@ -34,10 +34,12 @@
     CALL(httpConnect2)                                                                                       \
     CALL(httpSetTimeout)                                                                                     \
     CALL(ippAddString)                                                                                       \
+    CALL(ippAddStrings)                                                                                      \
     CALL(ippDelete)                                                                                          \
     CALL(ippFindAttribute)                                                                                   \
     CALL(ippGetInteger)                                                                                      \
     CALL(ippGetStatusCode)                                                                                   \
+    CALL(ippGetString)                                                                                       \
     CALL(ippNewRequest)                                                                                      \
     CALL(ippPort)
 

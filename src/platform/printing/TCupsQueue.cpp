@@ -18,7 +18,13 @@ std::pair<std::string, std::string> QueueAndInstance(const std::string& name) {
 struct TQueueState {
     std::optional<std::string> Problem;
     bool Stopped = false;
+    // Why it is stopped or refuses jobs, as its administrator put it; empty when it says nothing
+    std::string Reason;
 };
+
+std::string Saying(const std::string& reason) {
+    return reason.empty() ? std::string() : "\nIt says: " + reason;
+}
 
 // Asked on our own connection. The library, not finding a printer, would look further on a connection
 // of its own, which waits a minute for each answer.
@@ -28,15 +34,19 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
                           "/printers/%s", queue.c_str());
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                      "printer-state");
+    static const char* const wanted[] = {"printer-state", "printer-state-message"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted),
+                       nullptr, wanted);
     const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
     if (!answer && cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
         return {"The printing system at " + CupsHostServer(cups) + " does not answer."};
     if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return {"There is no printer named " + queue + "."};
     ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
-    return {std::nullopt, state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED};
+    ipp_attribute_t* const message =
+        cups.ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
+    const char* const reason = message ? cups.ippGetString(message, 0, nullptr) : nullptr;
+    return {std::nullopt, state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED, reason ? reason : ""};
 }
 
 // The way to a queue: the library, a connection of our own and what the queue says of itself. Where
@@ -113,7 +123,8 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         cups->cupsCreateDestJob(server, dest.get(), info.get(), &job, title.c_str(), optionCount, jobOptions);
     cups->cupsFreeOptions(optionCount, jobOptions);
     if (created > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return {TOutcome::Failed, "The printer " + Name + " refused the job: " + lastError()};
+        return {TOutcome::Failed,
+                "The printer " + Name + " refused the job: " + lastError() + Saying(link.State.Reason)};
 
     const bool handedOver =
         cups->cupsStartDestDocument(server, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
@@ -126,7 +137,8 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         return {TOutcome::Failed, "The job could not be handed to the printer " + Name + ": " + reason};
     }
     if (link.State.Stopped)
-        return {TOutcome::Waiting,
-                "The printer " + Name + " is stopped. The job prints when the printer is started."};
+        return {TOutcome::Waiting, "The printer " + Name +
+                                       " is stopped. The job prints when the printer is started." +
+                                       Saying(link.State.Reason)};
     return {};
 }
