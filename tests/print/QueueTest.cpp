@@ -424,7 +424,7 @@ void PrintTo(const Silence& silence, std::ostream* stream) {
 
 class SilentFromTheStartTest : public SilenceTest, public testing::WithParamInterface<Silence> {};
 
-TEST_P(SilentFromTheStartTest, EachCommandSaysSoAndOffersAFile) {
+TEST_P(SilentFromTheStartTest, EachCommandSaysSoAndOffersAFileUntilItAnswers) {
     const Silence& test = GetParam();
     if (test.Device)
         Home.Write("WIN.INI", "[windows]\ndevice="s + test.Device + "\n");
@@ -454,6 +454,17 @@ TEST_P(SilentFromTheStartTest, EachCommandSaysSoAndOffersAFile) {
             EXPECT_NE(said = messages[0].find(part, said), std::string::npos) << messages[0];
     }
     EXPECT_EQ(std::filesystem::exists(Home.Path("out.pdf")), test.Command != PrintSetup);
+
+    // Answering again, the server is used at once, where a printer is wanted.
+    if (test.Message.empty())
+        return;
+    Cups.Resume();
+    OnDialog([] {
+        Pick("Office");
+        Press("Return");
+    });
+    Press(Form);
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office"));
 }
 
 const std::vector<std::string> NoAnswer = {"The printing system at ", " does not answer."};
