@@ -392,10 +392,11 @@ class SilenceTest : public QueueTest {
 protected:
     // Fails where the program waits long for a message or a dialog, or between two of them.
     void Command(const char* keys) {
-        TWatchdog watchdog(Patience, [this] { Cups.EndSilence(); });
-        OnEachShow([&watchdog] { watchdog.Restart(); });
+        Watchdog.emplace(Patience, [this] { Cups.EndSilence(); });
+        OnEachShow([this] { Watchdog->Restart(); });
         Press(keys);
         OnEachShow(nullptr);
+        Watchdog.reset();
     }
 
     void PrintToFile() {
@@ -405,6 +406,8 @@ protected:
     }
 
     static constexpr auto Patience = std::chrono::seconds(15);
+    // While a command runs; a step of the user's in a dialog restarts it, as each dialog does
+    std::optional<TWatchdog> Watchdog;
 };
 
 struct Silence {
@@ -508,11 +511,25 @@ TEST_F(SilenceTest, AServerThatFallsSilentBetweenTwoCommandsIsUsedAgainWhenItAns
                 ElementsAre("03/10/1996 Expense Report", "03/10/1996 Expense Summary"));
 }
 
-TEST_F(SilenceTest, AServerThatFallsSilentWhileTheDialogIsOpenLeavesAFile) {
+struct DialogStep {
+    const char* Name;
+    // What the user does in the print dialog once the server is silent, before Print
+    std::function<void(TDialogScript&)> Do;
+};
+
+void PrintTo(const DialogStep& step, std::ostream* stream) {
+    *stream << step.Name;
+}
+
+class SilentInTheDialogTest : public SilenceTest, public testing::WithParamInterface<DialogStep> {};
+
+TEST_P(SilentInTheDialogTest, PrintSaysSoAndLeavesAFile) {
     StartWith({Item(0, "6", 5)});
     std::filesystem::remove(Home.Path("out.pdf"));
     OnDialog([this] {
         Cups.FallSilent();
+        GetParam().Do(*this);
+        Watchdog->Restart();
         Press("Return");
         EXPECT_THAT(Messages(),
                     ElementsAre(AllOf(HasSubstr("does not answer."), HasSubstr("Choose a file"))));
@@ -521,5 +538,15 @@ TEST_F(SilenceTest, AServerThatFallsSilentWhileTheDialogIsOpenLeavesAFile) {
     Command(Form);
     EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SilentInTheDialogTest,
+                         testing::Values(DialogStep{"Print", [](TDialogScript&) {}},
+                                         DialogStep{"AnotherPrinter", [](TDialogScript&) { Pick("Lab"); }},
+                                         DialogStep{"Properties",
+                                                    [](TDialogScript& user) {
+                                                        user.OnDialog("Escape");
+                                                        Properties().click();
+                                                    }}),
+                         [](const testing::TestParamInfo<DialogStep>& info) { return info.param.Name; });
 
 } // namespace

@@ -18,6 +18,8 @@ constexpr const char* DeviceList = "printers";
 constexpr const char* FileField = "filename";
 constexpr const char* PropertiesButton = "properties";
 constexpr const char* DeviceDetails[] = {"location", "type"};
+// The part of Qt's dialog that asks the printing system for the picked printer and its properties
+constexpr const char* PrinterPart = "QUnixPrintWidget";
 
 } // namespace
 
@@ -39,6 +41,32 @@ TPrintDialog::TPrintDialog(QPrinter& job, const QString& queue, bool queueMissin
     if (auto* properties = findChild<QAbstractButton*>(PropertiesButton); properties && Devices)
         connect(Devices, &QComboBox::currentIndexChanged, properties,
                 [properties](int device) { properties->setEnabled(device != NoDevice); });
+    AskBeforeQt();
+}
+
+// Qt waits minutes for a printing system that stopped answering while the dialog was open, as a printer
+// is picked and as its properties are shown; so the system is asked first, within seconds. Where it does
+// not answer, Qt's questions then fail at once, and Print says why.
+void TPrintDialog::AskBeforeQt() {
+    const auto parts = findChildren<QWidget*>();
+    const auto qt =
+        std::ranges::find_if(parts, [](const QWidget* part) { return part->inherits(PrinterPart); });
+    auto* const properties = findChild<QAbstractButton*>(PropertiesButton);
+    if (!Devices || !properties || qt == parts.end())
+        return;
+    if (disconnect(Devices, SIGNAL(currentIndexChanged(int)), *qt, SLOT(_q_printerChanged(int)))) {
+        connect(Devices, &QComboBox::currentIndexChanged, this, &TPrintDialog::AskForPickedPrinter);
+        connect(Devices, SIGNAL(currentIndexChanged(int)), *qt, SLOT(_q_printerChanged(int)));
+    }
+    if (disconnect(properties, SIGNAL(clicked()), *qt, SLOT(_q_btnPropertiesClicked()))) {
+        connect(properties, &QAbstractButton::clicked, this, &TPrintDialog::AskForPickedPrinter);
+        connect(properties, SIGNAL(clicked()), *qt, SLOT(_q_btnPropertiesClicked()));
+    }
+}
+
+void TPrintDialog::AskForPickedPrinter() {
+    if (Devices->currentIndex() != NoDevice && !IsFilePicked())
+        TPrintCommand::AskPrintingSystemAgain();
 }
 
 // The dialog picks the host's default printer as it is shown.

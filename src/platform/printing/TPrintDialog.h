@@ -20,6 +20,8 @@ protected:
     void accept() override;
 
 private:
+    void AskBeforeQt();
+    void AskForPickedPrinter();
     void PickNone();
     // The file is the last of the devices.
     bool IsFilePicked() const;
