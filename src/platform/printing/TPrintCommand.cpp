@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Running = false;
+bool Runs = false;
 std::optional<TPrintCommand::TAnswer> Answer;
 
 TPrintCommand::TAnswer Probe() {
@@ -31,18 +31,22 @@ TPrintCommand::TAnswer Probe() {
 } // namespace
 
 TPrintCommand::TPrintCommand() {
-    Running = true;
+    Runs = true;
 }
 
 TPrintCommand::~TPrintCommand() {
-    Running = false;
+    Runs = false;
     Answer.reset();
     if (const TCups* const cups = TCups::Get())
         PointCupsAtHost(*cups);
 }
 
+bool TPrintCommand::Running() {
+    return Runs;
+}
+
 TPrintCommand::TAnswer TPrintCommand::PrintingSystem() {
-    if (!Running)
+    if (!Runs)
         return Probe();
     if (!Answer)
         Answer = Probe();

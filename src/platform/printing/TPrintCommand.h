@@ -23,6 +23,7 @@ public:
     TPrintCommand(const TPrintCommand&) = delete;
     TPrintCommand& operator=(const TPrintCommand&) = delete;
 
+    static bool Running();
     // Asked at the command's first call and kept for the rest of it; outside a command, asked each time.
     static TAnswer PrintingSystem();
     // For the printer that the user picked after a while in a dialog

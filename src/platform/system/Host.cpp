@@ -95,7 +95,8 @@ TProfile ReadIntlSettings() {
 std::optional<std::string> DefaultPrinterDevice() {
     if (const auto device = TProfile(WinIniPath()).Find("windows", "device"))
         return *device;
-    if (TPrintCommand::PrintingSystem().State == TPrintCommand::TState::Silent)
+    // Asked at each command's start, and never outside one, such as at the enabling of a command
+    if (!TPrintCommand::Running() || TPrintCommand::PrintingSystem().State == TPrintCommand::TState::Silent)
         return std::nullopt;
     const auto printer = TCupsQueue::DefaultName();
     return printer ? *printer + ",CUPS," + *printer : FileDevice;

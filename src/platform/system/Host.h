@@ -28,8 +28,9 @@ std::string WinIniPath();
 // The host's locale, overlaid key by key by a WIN.INI in the program directory.
 TProfile ReadIntlSettings();
 
-// "device,driver,port" of the default printer; empty when there is to be none. Nothing while the
-// printing system does not answer, so that its default is not known.
+// "device,driver,port" of the default printer; empty when there is to be none. Nothing where WIN.INI
+// names none and the printing system is not to be asked, outside a print command, or does not answer:
+// its default is then not known.
 std::optional<std::string> DefaultPrinterDevice();
 constexpr const char* PdfDriver = "PDF";
 // A file that the print dialog asks for
