@@ -134,8 +134,8 @@ void kestoApp::EvWinIniChange(const std::optional<std::string>& section) {
         ReplaceChangedPrinter();
 }
 
-// What was chosen for the old printer is forgotten with it. While the printing system does not answer,
-// its default is not known, and the printer stays.
+// What was chosen for the old printer is forgotten with it. Where the default is not known, such as while
+// the printing system does not answer, the printer stays.
 void kestoApp::ReplaceChangedPrinter() {
     const std::optional<std::string> device = DefaultPrinterDevice();
     if (device && (!Printer->GetDevice() || Printer->GetDevice() != TPrinterDevice::Parse(*device)))

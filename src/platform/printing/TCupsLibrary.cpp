@@ -52,6 +52,14 @@ std::string CupsHostServer(const TCups& cups) {
     return HostServer.empty() ? cups.cupsServer() : HostServer;
 }
 
+std::string CupsUnreachable(const TCups& cups) {
+    return "The printing system at " + CupsHostServer(cups) + " cannot be reached.";
+}
+
+std::string CupsSilent(const TCups& cups) {
+    return "The printing system at " + CupsHostServer(cups) + " does not answer.";
+}
+
 void PointCupsAway(const TCups& cups) {
     if (!HostServer.empty())
         return;

@@ -72,6 +72,10 @@ TCupsOwned<http_t> ConnectToCups(const TCups& cups);
 // The server that the host names, as "the printing system at ..." names it
 std::string CupsHostServer(const TCups& cups);
 
+// What the print commands say of a server that refuses the connection, and of one that lets it wait
+std::string CupsUnreachable(const TCups& cups);
+std::string CupsSilent(const TCups& cups);
+
 // While pointed away, each question that the library asks on a connection of its own fails at once.
 void PointCupsAway(const TCups& cups);
 void PointCupsAtHost(const TCups& cups);

@@ -39,7 +39,7 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
                        nullptr, wanted);
     const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
     if (!answer && cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-        return {"The printing system at " + CupsHostServer(cups) + " does not answer."};
+        return {CupsSilent(cups)};
     if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return {"There is no printer named " + queue + "."};
     ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
@@ -66,7 +66,7 @@ TLink Reach(const std::string& queue) {
     }
     link.Server = ConnectToCups(*link.Cups);
     if (!link.Server) {
-        link.State.Problem = "The printing system at " + CupsHostServer(*link.Cups) + " cannot be reached.";
+        link.State.Problem = CupsUnreachable(*link.Cups);
         return link;
     }
     link.State = AskForQueue(*link.Cups, link.Server.get(), queue);

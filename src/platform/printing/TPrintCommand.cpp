@@ -15,16 +15,15 @@ TPrintCommand::TAnswer Probe() {
     if (!cups)
         return {TState::Missing,
                 std::string("The printing system's library ") + CupsLibraryFile + " is missing."};
-    const std::string system = "The printing system at " + CupsHostServer(*cups);
     const auto start = std::chrono::steady_clock::now();
     const TCupsOwned<http_t> server = ConnectToCups(*cups);
     // A connection that is neither made nor refused is one that nobody answers.
     if (!server && std::chrono::steady_clock::now() - start < CupsConnectLimit)
-        return {TState::Missing, system + " cannot be reached."};
+        return {TState::Missing, CupsUnreachable(*cups)};
     if (!server ||
         !TCupsOwned<ipp_t>(
             cups->cupsDoRequest(server.get(), cups->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), {cups}))
-        return {TState::Silent, system + " does not answer."};
+        return {TState::Silent, CupsSilent(*cups)};
     return {};
 }
 

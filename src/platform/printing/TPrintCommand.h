@@ -26,7 +26,8 @@ public:
     static bool Running();
     // Asked at the command's first call and kept for the rest of it; outside a command, asked each time.
     static TAnswer PrintingSystem();
-    // For the printer that the user picked after a while in a dialog
+    // Asked anew, for a printer that the user picked after a while in a dialog. The toolkit is kept from
+    // the system, or let back to it, by the answer.
     static TAnswer AskPrintingSystemAgain();
     // Before the toolkit's printing support runs: from now until the command ends, it reaches the printing
     // system only where that answers, and never where no printer is needed.

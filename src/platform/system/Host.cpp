@@ -95,7 +95,8 @@ TProfile ReadIntlSettings() {
 std::optional<std::string> DefaultPrinterDevice() {
     if (const auto device = TProfile(WinIniPath()).Find("windows", "device"))
         return *device;
-    // Asked at each command's start, and never outside one, such as at the enabling of a command
+    // The printing system is asked as each print command starts, and never outside one: enabling a
+    // command must not wait for it.
     if (!TPrintCommand::Running() || TPrintCommand::PrintingSystem().State == TPrintCommand::TState::Silent)
         return std::nullopt;
     const auto printer = TCupsQueue::DefaultName();
