@@ -4,9 +4,9 @@
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/TApplication.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -20,6 +20,17 @@ constexpr const char* PropertiesButton = "properties";
 constexpr const char* DeviceDetails[] = {"location", "type"};
 // The part of Qt's dialog that asks the printing system for the picked printer and its properties
 constexpr const char* PrinterPart = "QUnixPrintWidget";
+
+// Qt's slot is connected anew after the question, so that the question comes first. A toolkit without
+// that slot goes on as it is.
+template <class Sender, class Signal>
+void AskFirst(Sender& sender, Signal signal, const char* qtSignal, QObject& qt, const char* qtSlot,
+              const std::function<void()>& ask) {
+    if (QObject::disconnect(&sender, qtSignal, &qt, qtSlot)) {
+        QObject::connect(&sender, signal, &qt, ask);
+        QObject::connect(&sender, qtSignal, &qt, qtSlot);
+    }
+}
 
 } // namespace
 
@@ -37,31 +48,29 @@ TPrintDialog::TPrintDialog(QPrinter& job, const QString& queue, bool queueMissin
         if (!Queue.isEmpty())
             fileName->setText(proposedFile);
     }
+    auto* const properties = findChild<QAbstractButton*>(PropertiesButton);
+    if (!Devices || !properties)
+        return;
     // Qt leaves the button on where no device is picked, and would show the properties of none.
-    if (auto* properties = findChild<QAbstractButton*>(PropertiesButton); properties && Devices)
-        connect(Devices, &QComboBox::currentIndexChanged, properties,
-                [properties](int device) { properties->setEnabled(device != NoDevice); });
-    AskBeforeQt();
+    connect(Devices, &QComboBox::currentIndexChanged, properties,
+            [properties](int device) { properties->setEnabled(device != NoDevice); });
+    AskBeforeQt(*properties);
 }
 
 // Qt waits minutes for a printing system that stopped answering while the dialog was open, as a printer
 // is picked and as its properties are shown; so the system is asked first, within seconds. Where it does
 // not answer, Qt's questions then fail at once, and Print says why.
-void TPrintDialog::AskBeforeQt() {
+void TPrintDialog::AskBeforeQt(QAbstractButton& properties) {
     const auto parts = findChildren<QWidget*>();
     const auto qt =
         std::ranges::find_if(parts, [](const QWidget* part) { return part->inherits(PrinterPart); });
-    auto* const properties = findChild<QAbstractButton*>(PropertiesButton);
-    if (!Devices || !properties || qt == parts.end())
+    if (qt == parts.end())
         return;
-    if (disconnect(Devices, SIGNAL(currentIndexChanged(int)), *qt, SLOT(_q_printerChanged(int)))) {
-        connect(Devices, &QComboBox::currentIndexChanged, this, &TPrintDialog::AskForPickedPrinter);
-        connect(Devices, SIGNAL(currentIndexChanged(int)), *qt, SLOT(_q_printerChanged(int)));
-    }
-    if (disconnect(properties, SIGNAL(clicked()), *qt, SLOT(_q_btnPropertiesClicked()))) {
-        connect(properties, &QAbstractButton::clicked, this, &TPrintDialog::AskForPickedPrinter);
-        connect(properties, SIGNAL(clicked()), *qt, SLOT(_q_btnPropertiesClicked()));
-    }
+    const auto ask = [this] { AskForPickedPrinter(); };
+    AskFirst(*Devices, &QComboBox::currentIndexChanged, SIGNAL(currentIndexChanged(int)), **qt,
+             SLOT(_q_printerChanged(int)), ask);
+    AskFirst(properties, &QAbstractButton::clicked, SIGNAL(clicked()), **qt, SLOT(_q_btnPropertiesClicked()),
+             ask);
 }
 
 void TPrintDialog::AskForPickedPrinter() {

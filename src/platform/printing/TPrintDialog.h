@@ -6,6 +6,7 @@
 
 #include "platform/printing/TPrintout.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QPrintDialog>
 
@@ -20,7 +21,7 @@ protected:
     void accept() override;
 
 private:
-    void AskBeforeQt();
+    void AskBeforeQt(QAbstractButton& properties);
     void AskForPickedPrinter();
     void PickNone();
     // The file is the last of the devices.
