@@ -10,8 +10,12 @@ template <class Number> class TGNumberEdit;
 
 // Names the limits in the language in use, and returns to the editor.
 void ShowRangeError(TEdit& owner, const std::string& minimum, const std::string& maximum);
+// Names the decimals that the editor takes, and returns to it.
+void ShowDecimalsError(TEdit& owner, int decimals);
 // A lone sign or point reads as a number that is still being typed.
 bool ReadsAsNumber(std::string_view text, int decimals);
+// A number that would read as one with fewer decimals
+bool HasTooManyDecimals(std::string_view text, int decimals);
 
 template <class Number> class TGRangeValidator : public TFilterValidator {
 public:
@@ -35,7 +39,13 @@ public:
     bool IsValid(std::string_view text) const override {
         return IsValidInput(text) && Parse(text) >= Shown(Min) && Parse(text) <= Shown(Max);
     }
-    void Error() override { ShowRangeError(Owner, Owner.FormatNumber(Min), Owner.FormatNumber(Max)); }
+    // Where the decimals are at fault, the limits would not say why.
+    void Error(std::string_view text) override {
+        if (HasTooManyDecimals(text, Owner.Decimals()))
+            ShowDecimalsError(Owner, Owner.Decimals());
+        else
+            ShowRangeError(Owner, Owner.FormatNumber(Min), Owner.FormatNumber(Max));
+    }
 
     Number Min;
     Number Max;

@@ -177,6 +177,9 @@ constexpr int UserFileMissing = 31359;
 constexpr int ConfirmCreateDirectory = 31360;
 constexpr int TooManyItems = 31361;
 constexpr int SaveAsOverOpenReport = 31362;
+constexpr int InvalidNumber = 31364;
+constexpr int TooManyDecimals = 31365;
+constexpr int NotWholeNumber = 31366;
 
 // Disk errors
 constexpr int ReadingCategory = 31339;

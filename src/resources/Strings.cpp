@@ -103,6 +103,9 @@ constexpr TString Strings[] = {
     {Str::TooManyItems, "This Expense Report has more than %i items and can not be opened."},
     {Str::SaveAsOverOpenReport,
      "That Expense Report is open in another window.\nClose it before replacing it."},
+    {Str::InvalidNumber, "Invalid number"},
+    {Str::TooManyDecimals, "Value must have no more than %i decimals"},
+    {Str::NotWholeNumber, "Value must be a whole number"},
 
     // Disk errors
     {Str::ReadingCategory, "reading Category/SubCategory record."},

@@ -126,7 +126,7 @@ TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessa
     Show();
     Enter("Tab Tab");
     const int beeps = MessageBeepCount();
-    for (const char* pasted : {"12 km", "1.2.3", "0.0050", "1-2", "1234567890", "4 2", " 5\n6 "}) {
+    for (const char* pasted : {"12 km", "1.2.3", "1-2", "1234567890", "4 2"}) {
         QApplication::clipboard()->setText(pasted);
         Press("Ctrl+V");
         EXPECT_THAT(Messages(), ElementsAre(OutOfRange)) << pasted;
@@ -144,8 +144,8 @@ TEST_F(GridTest, ANumberPastedWithBlanksOrALineEndAroundItIsTakenAsThatNumber) {
         const char* Pasted;
         const char* Keys;
         double Taken;
-    } cases[] = {
-        {"42.50 ", "Ctrl+V", 42.5}, {" 5", "Shift+Ins", 5}, {"5\n", "Alt+E P", 5}, {"\t7\r\n", "Ctrl+V", 7}};
+    } cases[] = {{"42.50 ", "Ctrl+V", 42.5}, {" 5", "Shift+Ins", 5},  {"5\n", "Alt+E P", 5},
+                 {"\t7\r\n", "Ctrl+V", 7},   {" 8\n9 ", "Ctrl+V", 8}, {"\r\n6", "Ctrl+V", 6}};
     // Down stores each, so the last needs a row below.
     Show(std::size(cases) + 1);
     Enter("Tab Tab");
@@ -157,7 +157,86 @@ TEST_F(GridTest, ANumberPastedWithBlanksOrALineEndAroundItIsTakenAsThatNumber) {
     // Into the middle of a number, the pasted digits join it, and the caret follows them.
     QApplication::clipboard()->setText(" 3 ");
     Enter("Up Home Right Shift+Ins Backspace '4' Tab");
-    EXPECT_EQ(Grid->Cells[Cell(3, DoubleId)], TValue(74.0));
+    EXPECT_EQ(Grid->Cells[Cell(5, DoubleId)], TValue(64.0));
+}
+
+TEST_F(GridTest, ANumberPastedWithTooManyDecimalsIsRefusedWithTheDecimalsItTakes) {
+    const struct {
+        int Id;
+        const char* Pasted;
+        const char* Message;
+    } cases[] = {{DoubleId, "12.345", "Value must have no more than 2 decimals"},
+                 {DoubleId, "0.0050", "Value must have no more than 2 decimals"},
+                 {DoubleId, "-.123", "Value must have no more than 2 decimals"},
+                 {ShortId, "1.5", "Value must be a whole number"},
+                 {LongId, "7.00\n", "Value must be a whole number"}};
+    Show(std::size(cases));
+    for (int row = 0; const auto& [id, pasted, message] : cases) {
+        ClickCell(row++, id);
+        const std::string before = TWindow::GetFocus()->GetText();
+        QApplication::clipboard()->setText(pasted);
+        Press("Home Shift+End Ctrl+V");
+        EXPECT_THAT(Messages(), ElementsAre(message)) << pasted;
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), before) << pasted;
+    }
+}
+
+// As a spreadsheet's cell or a terminal's line comes, by each way of pasting
+TEST_F(GridTest, AFieldTakesAPastedTextUpToItsFirstLineEndWithBlanksForItsTabs) {
+    const struct {
+        const char* Pasted;
+        const char* Keys;
+        const char* Taken;
+    } cases[] = {{"Taxi\n", "Ctrl+V", "Taxi"},         {"Taxi\r\n", "Shift+Ins", "Taxi"},
+                 {"Line1\nLine2", "Alt+E P", "Line1"}, {"Taxi\tcab", "Ctrl+V", "Taxi cab"},
+                 {"\r\nBus\r\n", "Ctrl+V", "Bus"},     {"a\tb\tc\td\te\n", "Ctrl+V", "a b c d "}};
+    Show(std::size(cases) + 1);
+    const int beeps = MessageBeepCount();
+    for (int row = 0; const auto& [pasted, keys, taken] : cases) {
+        QApplication::clipboard()->setText(pasted);
+        Press(keys + " Down"s);
+        EXPECT_EQ(Grid->Cells[Cell(row++, TextId)], TValue(std::string(taken))) << keys;
+    }
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(MessageBeepCount(), beeps);
+}
+
+TEST_F(GridTest, APastedTextThatIsRefusedSaysWhy) {
+    const struct {
+        const char* Typed;
+        const char* Pasted;
+        const char* Message;
+    } cases[] = {
+        {"", "Taxi \u2192 Hotel\n",
+         "The pasted text was not taken: it holds a character that cannot be stored (U+2192)."},
+        {"", "Bell\a", "The pasted text was not taken: it holds a character that cannot be stored (U+0007)."},
+        {"'eight ch'", "s\n", "The pasted text was not taken: the field is full."}};
+    Show(std::size(cases));
+    for (int row = 0; const auto& [typed, pasted, message] : cases) {
+        ClickCell(row++, TextId);
+        Enter(typed);
+        const std::string before = TWindow::GetFocus()->GetText();
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        Press("End Ctrl+V");
+        EXPECT_THAT(Messages(), ElementsAre(message)) << pasted;
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), before) << pasted;
+    }
+}
+
+// Typing replaces the number, not the part of it that the toolkit would take for a word.
+TEST_F(GridTest, ADoubleClickSelectsANumberWhole) {
+    const int ids[] = {DoubleId, DoubleId, ShortId, LongId};
+    Show(std::size(ids));
+    for (int row = 0; const int id : ids) {
+        const TRect cell = CellRect(row, id);
+        // On the decimals, and on the whole part
+        const int x = row == 1 ? cell.Left + cell.Width() * 3 / 4 - 6 : cell.Right - 4;
+        DoubleClick(Part("Client"), {x, CenterOf(cell).Y});
+        Enter("'12' Tab");
+        EXPECT_EQ(Grid->Cells[Cell(row++, id)], id == DoubleId  ? TValue(12.0)
+                                                : id == ShortId ? TValue(std::int16_t{12})
+                                                                : TValue(std::int32_t{12}));
+    }
 }
 
 TEST_F(GridTest, ARightClickInAnEditorReachesTheGridAndShowsNoMenu) {

@@ -32,11 +32,15 @@ TEST_F(WindowTest, AnEditTakesOnlyWhatAFileCanHold) {
         QApplication::clipboard()->setText("a日");
         Press("Ctrl+V");
         EXPECT_EQ(edit.GetText(), "é€");
+        EXPECT_THAT(Messages(),
+                    ElementsAre("The pasted text was not taken: it holds a character that cannot be stored "
+                                "(U+65E5)."))
+            << multiline;
 
         QApplication::clipboard()->setText("abcdef");
         Enter("Shift+Ins 'x'");
         EXPECT_EQ(edit.GetText(), "é€abc");
-        EXPECT_EQ(MessageBeepCount(), beeps + 3) << multiline;
+        EXPECT_EQ(MessageBeepCount(), beeps + 2) << multiline;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "report/CalandarInput.h"
 #include "support/Fixtures.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace {
 
 using DialogsTest = ProgramTest;
@@ -33,6 +36,36 @@ TEST_F(DialogsTest, MiscellaneousInformationIsCheckedOnLeavingAndOnOkButNotOnCan
     const XRHeader stored = StoredHeader(path);
     EXPECT_EQ(std::tuple(stored.DaysAway, stored.PercentPersonal, stored.ReasonForTrip),
               std::tuple(366, 100, "Trade fair"));
+}
+
+// As in the grid: Alt+Backspace undoes, a double-click takes a number whole, and a pasted line is taken.
+TEST_F(DialogsTest, ADialogsFieldsUndoByAltBackspaceSelectANumberWholeAndTakeAPastedLine) {
+    const std::string path = StartWith({Item(0, "0", 1)}, Header(25.5));
+    OnDialog([] {
+        TWindow& cashAdvance = *CurrentDialog().ChildWithId(Ctl::Misc::CashAdvance);
+        Enter("'3' Alt+Backspace");
+        EXPECT_EQ(cashAdvance.GetText(), "25.50");
+        const TRect field = cashAdvance.GetClientRect();
+        DoubleClick(cashAdvance, {field.Right - 6, CenterOf(field).Y});
+        Type("7");
+        EXPECT_EQ(cashAdvance.GetText(), "7");
+        // A field of several lines keeps them.
+        QApplication::clipboard()->setText("Trade fair\tBerlin\r\nHall 4");
+        Click(*CurrentDialog().ChildWithId(Ctl::Misc::Reason), {5, 5});
+        Press("Ctrl+V Return");
+    });
+    Press("F11");
+    const XRHeader stored = StoredHeader(path);
+    EXPECT_EQ(std::tuple(stored.CashAdvance, stored.ReasonForTrip),
+              std::tuple(7.0, "Trade fair Berlin\r\nHall 4"));
+
+    OnDialog([] {
+        QApplication::clipboard()->setText("Zoë\tLee\r\n");
+        Press("Ctrl+V");
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), "Zoë Lee");
+        Press("Esc");
+    });
+    Press("F10");
 }
 
 TEST_F(DialogsTest, DailyInformationTakesTheOpenCellOnOkAndNothingOnCancel) {

@@ -2,7 +2,9 @@
 
 #include "platform/qt/Peer.h"
 #include "platform/system/Text.h"
+#include "platform/window/CommonDialogs.h"
 #include "platform/window/Desktop.h"
+#include "platform/window/TApplication.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,20 +28,51 @@ int RefusedCount(const QString& text) {
     return std::ranges::count_if(text, IsRefused);
 }
 
+// A paste that brings more than a keystroke says why it is not taken.
+void SayWhyPasteIsRefused(TEdit& edit, const QString& pasted) {
+    const auto refused = std::ranges::find_if(pasted, IsRefused);
+    const auto code = [&] {
+        return FromQt(QString::number(refused->unicode(), 16).toUpper().rightJustified(4, '0'));
+    };
+    const std::string reason =
+        refused == pasted.end()
+            ? "The pasted text was not taken: the field is full."
+            : "The pasted text was not taken: it holds a character that cannot be stored (U+" + code() + ").";
+    MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    edit.SetFocus();
+}
+
 std::optional<std::string> PastedTextIf(bool pasting, QClipboard::Mode from = QClipboard::Clipboard) {
     return pasting ? std::optional(FromQt(QApplication::clipboard()->text(from))) : std::nullopt;
 }
 
-// A number copied from another program may come with blanks or a line end around it. The paste ends at the
-// caret.
-void TrimPasted(const QString& pasted, QString& input, int& cursor) {
-    const QString number = pasted.trimmed();
+bool IsLineEnd(QChar character) {
+    return character == '\n' || character == '\r';
+}
+
+// What another program copies often ends in a line end, as a spreadsheet's cell or a terminal's line does,
+// or holds tabs between its columns. A line takes it up to its first line end after some text, with
+// blanks for the tabs, and a number without the blanks around it.
+QString LineOfPasted(const QString& pasted, bool number) {
+    const auto start = std::ranges::find_if_not(pasted, IsLineEnd);
+    QString line(start, std::find_if(start, pasted.end(), IsLineEnd) - start);
+    line.replace('\t', ' ');
+    return number ? line.trimmed() : line;
+}
+
+// The paste ends at the caret.
+void TakeLineOfPasted(const QString& pasted, bool number, QString& input, int& cursor) {
+    const QString line = LineOfPasted(pasted, number);
     const qsizetype start = cursor - pasted.size();
-    if (number.size() == pasted.size() || start < 0 ||
-        QStringView(input).sliced(start, pasted.size()) != pasted)
+    if (line == pasted || start < 0 || QStringView(input).sliced(start, pasted.size()) != pasted)
         return;
-    input.replace(start, pasted.size(), number);
-    cursor = start + number.size();
+    input.replace(start, pasted.size(), line);
+    cursor = start + line.size();
+}
+
+// Alt+Backspace undoes in every field, and not only where an accelerator says so.
+bool IsUndoKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace && event.modifiers() == Qt::AltModifier;
 }
 
 int StoredLength(const QString& lines) {
@@ -87,18 +120,18 @@ public:
     State validate(QString& input, int& cursor) const override {
         if (Edit.Loading || input == Before)
             return Acceptable;
-        if (Edit.Pasted && Edit.NumberField)
-            TrimPasted(ToQt(*Edit.Pasted), input, cursor);
+        if (Edit.Pasted)
+            TakeLineOfPasted(ToQt(*Edit.Pasted), Edit.NumberField, input, cursor);
         if (RefusedCount(input) > RefusedCount(Before))
-            return Refuse();
+            return Refuse(input);
         if (Edit.Validator && !Edit.Validator->IsValidInput(FromQt(input)))
-            return Refuse();
+            return Refuse(input);
 
         const int room = std::max<int>(Edit.TextLength - 1, Before.size());
         if (const int excess = Edit.TextLength > 0 ? input.size() - room : 0; excess > 0) {
             // A number that lost digits would be another number.
             if (Edit.Validator || excess > cursor || input.size() == Before.size() + excess)
-                return Refuse();
+                return Refuse(input);
             cursor -= excess;
             input.remove(cursor, excess);
         }
@@ -108,16 +141,20 @@ public:
     }
 
 private:
-    // The user hears that a character was not taken. A paste that the validator would not take is
-    // reported by it, once the edit has got over the change.
-    State Refuse() const {
-        if (Edit.Pasted && Edit.Validator)
-            Edit.Post([&edit = Edit] {
+    // The user hears that a character was not taken. A paste is told why it was not, by the validator if
+    // there is one, once the edit has got over the change.
+    State Refuse(const QString& input) const {
+        if (!Edit.Pasted)
+            MessageBeep();
+        else if (Edit.Validator)
+            Edit.Post([&edit = Edit, text = FromQt(input)] {
                 if (edit.Validator)
-                    edit.Validator->Error();
+                    edit.Validator->Error(text);
             });
         else
-            MessageBeep();
+            Edit.Post([&edit = Edit, line = LineOfPasted(ToQt(*Edit.Pasted), false)] {
+                SayWhyPasteIsRefused(edit, line);
+            });
         return Invalid;
     }
 
@@ -132,6 +169,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (IsUndoKey(*event)) {
+            undo();
+            return;
+        }
         const QScopedValueRollback pasting(Edit.Pasted, PastedTextIf(event->matches(QKeySequence::Paste)));
         const bool decimalKey = event->modifiers().testFlag(Qt::KeypadModifier) &&
                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
@@ -143,6 +184,18 @@ protected:
                         event->isAutoRepeat(), event->count());
         QLineEdit::keyPressEvent(&point);
         event->setAccepted(point.isAccepted());
+    }
+
+    // The toolkit takes a word, such as 00 of 0.00, where a number is wanted whole: between blanks.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLineEdit::mouseDoubleClickEvent(event);
+        if (!Edit.NumberField || event->button() != Qt::LeftButton)
+            return;
+        const QString shown = text();
+        const int at = cursorPositionAt(event->position().toPoint());
+        const int start = at == 0 ? 0 : shown.lastIndexOf(' ', at - 1) + 1;
+        const int end = shown.indexOf(' ', at) < 0 ? shown.size() : shown.indexOf(' ', at);
+        setSelection(start, end - start);
     }
 
     // The middle button pastes the text that is selected anywhere on the screen.
@@ -165,14 +218,17 @@ class TEdit::TextWidget : public QPlainTextEdit {
 public:
     // Its lines wrap: a word too long for one is broken, and nothing is out of sight to the side. Qt
     // would count the margins into such a line and offer to scroll it.
-    TextWidget(QWidget* parent, int textLength) : QPlainTextEdit(parent), TextLength(textLength) {
+    TextWidget(TEdit& edit, QWidget* parent, int textLength)
+        : QPlainTextEdit(parent), Edit(edit), TextLength(textLength) {
         document()->setDocumentMargin(TextMargin);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (IsUndoKey(*event))
+            undo();
+        else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             Insert("\n");
         else if (!event->text().isEmpty() && event->text().front().category() != QChar::Other_Control &&
                  !event->modifiers().testFlag(Qt::ControlModifier))
@@ -182,13 +238,17 @@ protected:
     }
 
     void inputMethodEvent(QInputMethodEvent* event) override { Insert(event->commitString()); }
-    void insertFromMimeData(const QMimeData* source) override { Insert(source->text().remove('\r')); }
+    void insertFromMimeData(const QMimeData* source) override {
+        const QScopedValueRollback pasting(Pasting, true);
+        Insert(source->text().remove('\r').replace('\t', ' '));
+    }
 
 private:
-    // As in a line, what is cut to fit goes in quietly, and what is refused whole beeps.
+    // As in a line, what is cut to fit goes in quietly, and what is refused whole beeps, or is told why.
     void Insert(QString text) {
         if (isReadOnly() || text.isEmpty())
             return;
+        const QString given = text;
         const QString replaced = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
         const int room = TextLength - 1 - StoredLength(toPlainText()) + StoredLength(replaced);
         if (RefusedCount(text) > text.count('\n'))
@@ -197,13 +257,17 @@ private:
             text.truncate(room);
         while (TextLength > 0 && !text.isEmpty() && StoredLength(text) > room)
             text.chop(1);
-        if (text.isEmpty())
-            MessageBeep();
-        else
+        if (!text.isEmpty())
             insertPlainText(text);
+        else if (Pasting)
+            Edit.Post([&edit = Edit, given] { SayWhyPasteIsRefused(edit, given); });
+        else
+            MessageBeep();
     }
 
+    TEdit& Edit;
     int TextLength;
+    bool Pasting = false;
 };
 
 TEdit::TEdit(TWindow* parent, int id, const std::string& text, const TRect& place, int textLength,
@@ -227,7 +291,7 @@ void TEdit::AnswerEditCommands() {
 std::unique_ptr<TPeer> TEdit::PerformCreate() {
     const auto noteChange = [this] { Modified |= !Loading; };
     if (HasStyle(Style::Multiline)) {
-        auto* widget = new TextWidget(ClientWidget(GetParent()), TextLength);
+        auto* widget = new TextWidget(*this, ClientWidget(GetParent()), TextLength);
         auto peer = std::make_unique<TPeer>(widget);
         widget->setReadOnly(HasStyle(Style::ReadOnly));
         widget->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -296,7 +360,7 @@ bool TEdit::IsValid(bool reportError) {
     if (!Validator || Validator->IsValid(GetText()))
         return true;
     if (reportError)
-        Validator->Error();
+        Validator->Error(GetText());
     return false;
 }
 

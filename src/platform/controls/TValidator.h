@@ -10,8 +10,8 @@ public:
 
     virtual bool IsValidInput(std::string_view text) const = 0;
     virtual bool IsValid(std::string_view text) const = 0;
-    // Tells the user why the text was refused.
-    virtual void Error() = 0;
+    // Tells the user why this text was refused.
+    virtual void Error(std::string_view text) = 0;
 };
 
 // Lets through the characters of a set such as "0-9+-".

@@ -86,7 +86,9 @@ bool RoutePress(QWidget& widget, QKeyEvent& event) {
     if (!top.Contains(TWindow::GetFocus()))
         top.RestoreFocus();
     TWindow& target = top.Contains(TWindow::GetFocus()) ? *TWindow::GetFocus() : top;
-    const bool idleMnemonic = key.Modifiers.Alt && !key.Modifiers.Ctrl && !event.text().isEmpty();
+    // Alt+Backspace is no letter: a field takes it where no accelerator does.
+    const bool idleMnemonic =
+        key.Modifiers.Alt && !key.Modifiers.Ctrl && !event.text().isEmpty() && key.Key != TKey::Back;
     if (OfferKey(target, key) || idleMnemonic)
         return true;
     if (QWidget* focused = ClientWidget(&target); focused && focused->isVisible()) {
