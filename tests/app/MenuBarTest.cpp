@@ -54,6 +54,22 @@ TEST_F(MenuBarTest, AClickEscapeOrASecondAltEndsTheKeyboardModeAndTheKeysGoToThe
     EXPECT_THAT(Each(Grid().GetItems(), &TXRItem::Description), ElementsAre("", "clicked", "escaped", "alt"));
 }
 
+// With a report open, F10 is the report's own key.
+TEST_F(MenuBarTest, F10WithNoReportOpenEntersTheKeyboardModeAsAltDoesAndLeavesItAgain) {
+    Start();
+    Press("F10");
+    EXPECT_THAT(HighlightedTitles(), ElementsAre("File"));
+    Press("Right Right");
+    EXPECT_THAT(HighlightedTitles(), ElementsAre("Maintenance"));
+    Press("F10");
+    EXPECT_THAT(HighlightedTitles(), IsEmpty());
+    OnDialog([] {
+        EXPECT_EQ(CurrentDialog().GetText(), "About KESTO");
+        Press("Esc");
+    });
+    Press("F10 Left Return A");
+}
+
 // Each cell's text is selected as it gets the focus, and typing replaces it: after the menu bar too.
 TEST_F(MenuBarTest, ACellKeepsItsSelectionThroughTheMenuBarHoweverTheMenuBarIsLeft) {
     const struct {

@@ -67,6 +67,14 @@ bool IsMenu(const QWidget* widget) {
     return qobject_cast<const QMenu*>(widget) || qobject_cast<const QMenuBar*>(widget);
 }
 
+// Qt offers no other way in than the tap on Alt that its menu bar watches for.
+void EnterMenuBarKeyboardMode(QWidget& window) {
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(&window, &release);
+}
+
 void EndMenuBarKeyboardMode() {
     if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
         bar->clearFocus();

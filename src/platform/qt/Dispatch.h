@@ -14,6 +14,8 @@ void CatchingErrors(const std::function<void()>& action);
 
 void RequestIdle();
 void AlignQtFocus();
+// F10 enters the menu bar's keyboard mode where no accelerator takes it, as a tap on Alt does.
+void EnterMenuBarKeyboardMode(QWidget& window);
 // The menu bar's keyboard mode ends at a click anywhere in a window, as it does at Escape or a second Alt.
 void EndMenuBarKeyboardMode();
 

@@ -7,6 +7,7 @@
 #include "platform/window/TApplication.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 namespace {
 
@@ -72,8 +73,16 @@ bool OfferKeyToOpenList(TComboBox& combo, const TKeyEvent& key) {
     return true;
 }
 
+bool IsMenuKey(const TKeyEvent& key) {
+    return key.Key == TKey::F10 && key.Modifiers == TModifiers{};
+}
+
 bool RoutePress(QWidget& widget, QKeyEvent& event) {
     const TKeyEvent key{KeyFromQt(event.key()), FromQt(event.modifiers())};
+    if (qobject_cast<QMenuBar*>(&widget) && IsMenuKey(key)) {
+        EndMenuBarKeyboardMode();
+        return true;
+    }
     if (IsMenu(&widget))
         return TApplication::Get().ProcessAppMsg({TMessage::Kind::MenuIdle, key});
     if (TComboBox* combo = ComboBoxWithOpenList(widget))
@@ -91,6 +100,10 @@ bool RoutePress(QWidget& widget, QKeyEvent& event) {
         key.Modifiers.Alt && !key.Modifiers.Ctrl && !event.text().isEmpty() && key.Key != TKey::Back;
     if (OfferKey(target, key) || idleMnemonic)
         return true;
+    if (IsMenuKey(key) && &top == TApplication::Get().GetMainWindow()) {
+        EnterMenuBarKeyboardMode(WidgetOf(top));
+        return true;
+    }
     if (QWidget* focused = ClientWidget(&target); focused && focused->isVisible()) {
         AlignQtFocus();
         DeliverToWidget(*focused, event);
