@@ -4,11 +4,13 @@
 #include "platform/window/Desktop.h"
 #include "platform/window/TApplication.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <chrono>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -27,6 +29,36 @@ bool MenuBarHasTheKeys() {
     const auto* bar = qobject_cast<const QMenuBar*>(QApplication::focusWidget());
     return bar && bar->activeAction();
 }
+
+// A click on the title bar, which the window manager draws, reaches the program only as the window
+// manager's offer of the focus.
+class TTitleBarClicks : public QAbstractNativeEventFilter {
+public:
+    explicit TTitleBarClicks(xcb_connection_t* connection)
+        : Protocols(Atom(connection, "WM_PROTOCOLS")), TakeFocus(Atom(connection, "WM_TAKE_FOCUS")) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_client_message_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & ~0x80) == XCB_CLIENT_MESSAGE &&
+            event->format == 32 && event->type == Protocols && event->data.data32[0] == TakeFocus)
+            QMetaObject::invokeMethod(qApp, EndMenuBarKeyboardMode, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+        const auto cookie = xcb_intern_atom(connection, 0, name.size(), name.data());
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        xcb_atom_t atom = XCB_ATOM_NONE;
+        if (reply)
+            atom = reply->atom;
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_atom_t Protocols;
+    xcb_atom_t TakeFocus;
+};
 
 void RunIdle() {
     IdleRequested = false;
@@ -73,6 +105,14 @@ void EnterMenuBarKeyboardMode(QWidget& window) {
     QApplication::sendEvent(&window, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QApplication::sendEvent(&window, &release);
+}
+
+void EndMenuBarKeyboardModeAtTitleBarClicks() {
+    static std::unique_ptr<TTitleBarClicks> clicks;
+    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        clicks = std::make_unique<TTitleBarClicks>(x11->connection());
+        qApp->installNativeEventFilter(clicks.get());
+    }
 }
 
 void EndMenuBarKeyboardMode() {

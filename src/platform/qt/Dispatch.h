@@ -18,6 +18,8 @@ void AlignQtFocus();
 void EnterMenuBarKeyboardMode(QWidget& window);
 // The menu bar's keyboard mode ends at a click anywhere in a window, as it does at Escape or a second Alt.
 void EndMenuBarKeyboardMode();
+// And at a click on a window's title bar
+void EndMenuBarKeyboardModeAtTitleBarClicks();
 
 // These say whether the event is used up, or is still to go to its widget.
 bool RouteKey(QWidget& widget, QKeyEvent& event);

@@ -190,6 +190,7 @@ TToolkit::TToolkit(int& argc, char** argv) : Instance(std::make_unique<Applicati
     QApplication::setFont(ApplicationFont());
     // The release of a key that was down goes to another window then.
     QObject::connect(Instance.get(), &QApplication::focusWindowChanged, ReleaseAllKeys);
+    EndMenuBarKeyboardModeAtTitleBarClicks();
 }
 
 TToolkit::~TToolkit() {
