@@ -109,7 +109,9 @@ void EnterMenuBarKeyboardMode(QWidget& window) {
 
 void EndMenuBarKeyboardModeAtTitleBarClicks() {
     static std::unique_ptr<TTitleBarClicks> clicks;
-    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    // Qt's offscreen platform offers the interface without a connection.
+    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 && x11->connection()) {
         clicks = std::make_unique<TTitleBarClicks>(x11->connection());
         qApp->installNativeEventFilter(clicks.get());
     }
