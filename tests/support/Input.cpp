@@ -4,7 +4,9 @@
 #include "platform/system/Text.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +46,12 @@ void Settle() {
         QCoreApplication::processEvents();
     if (!QApplication::activeModalWidget())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AwaitInput() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool WaitFor(const std::function<bool()>& condition) {

@@ -5,6 +5,8 @@
 
 // Lets posted messages, enablers and painting run.
 void Settle();
+// The program waits for the user's next step, as it does between two steps of a person's.
+void AwaitInput();
 // Runs the message loop until the condition holds, or for some seconds.
 bool WaitFor(const std::function<bool()>& condition);
 

@@ -42,11 +42,17 @@ bool Answers(const std::string& socketPath) {
     return connected;
 }
 
-int CopiesOf(int job) {
+// The test's own questions go straight to the server, not through a relay.
+http_t* Reach(const std::string& socketPath) {
+    return httpConnect2(socketPath.c_str(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 30000,
+                        nullptr);
+}
+
+int CopiesOf(http_t* server, int job) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* response = cupsDoRequest(server, request, "/");
     if (!response)
         ADD_FAILURE() << "The printing server did not answer for job " << job << ": "
                       << cupsLastErrorString();
@@ -109,6 +115,7 @@ void TCupsServer::Launch() {
 }
 
 TCupsServer::~TCupsServer() {
+    Relay.reset();
     Shutdown();
     EndSilence();
     if (!UserOptions.empty())
@@ -192,6 +199,7 @@ void TCupsServer::SwallowConnections() {
 }
 
 void TCupsServer::EndSilence() {
+    Relay.reset();
     for (const int socket : std::exchange(SilentSockets, {}))
         close(socket);
 }
@@ -208,9 +216,10 @@ void TCupsServer::RefuseJobs(const std::string& name, const std::string& reason)
 
 std::vector<TCupsServer::Job> TCupsServer::Jobs() const {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
+    const std::unique_ptr<http_t, decltype(&httpClose)> server(Reach(PathOf("sock")), httpClose);
     for (;;) {
         cups_job_t* list = nullptr;
-        const int answer = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        const int answer = cupsGetJobs2(server.get(), &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
         // An unanswered question must not pass for a server without jobs.
         if (answer < 0) {
             ADD_FAILURE() << "The printing server did not say which jobs it has: " << cupsLastErrorString();
@@ -230,7 +239,7 @@ std::vector<TCupsServer::Job> TCupsServer::Jobs() const {
         for (const cups_job_t& job : all) {
             char document[32];
             std::snprintf(document, sizeof document, "spool/d%05d-001", job.id);
-            jobs.push_back({job.dest, job.title, CopiesOf(job.id), ReadFile(PathOf(document))});
+            jobs.push_back({job.dest, job.title, CopiesOf(server.get(), job.id), ReadFile(PathOf(document))});
         }
         cupsFreeJobs(count, list);
         return jobs;
@@ -239,4 +248,25 @@ std::vector<TCupsServer::Job> TCupsServer::Jobs() const {
 
 std::string TCupsServer::Output(const std::string& queue) const {
     return ReadFile(PathOf("output/" + queue));
+}
+
+TCupsRelay& TCupsServer::PutRelayInFront() {
+    Relay = std::make_unique<TCupsRelay>(PathOf("sock"));
+    UseServer(Relay->Address());
+    return *Relay;
+}
+
+std::string TCupsServer::Address() const {
+    return std::getenv("CUPS_SERVER");
+}
+
+void TCupsServer::PointAtNoListener() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    const int unused = socket(AF_INET, SOCK_STREAM, 0);
+    const bool bound = bind(unused, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                       getsockname(unused, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    close(unused);
+    ASSERT_TRUE(bound) << std::strerror(errno);
+    UseServer("127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
 }

@@ -2,7 +2,11 @@
 // queues print into files there. It ends with the test, even when the test's process dies.
 #pragma once
 
+#include "support/TCupsRelay.h"
+
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -35,6 +39,12 @@ public:
     void EndSilence();
     // The server starts again where it was, with its queues.
     void Resume();
+    // From now on the program reaches the server through a relay.
+    TCupsRelay& PutRelayInFront();
+    // From now on the program is told to reach an address of the loopback where nobody listens.
+    void PointAtNoListener();
+    // What the program is told to reach
+    std::string Address() const;
 
     struct Job {
         std::string Queue, Title;
@@ -57,4 +67,5 @@ private:
     // The silent server's listening socket, and connections of its own that fill its queue
     std::vector<int> SilentSockets;
     std::string UserOptions;
+    std::unique_ptr<TCupsRelay> Relay;
 };

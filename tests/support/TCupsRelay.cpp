@@ -1,0 +1,171 @@
+#include "support/TCupsRelay.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <span>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr std::size_t ChunkSize = 65536;
+
+int ConnectTo(const std::string& socketPath) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return server;
+    close(server);
+    return -1;
+}
+
+void SendAll(int socket, const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t written = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (written <= 0)
+            return;
+        sent += std::size_t(written);
+    }
+}
+
+} // namespace
+
+struct TCupsRelay::TLink {
+    int Client = -1;
+    // None where the relay answers in the server's place, or never answers
+    int Server = -1;
+    bool Answers = false;
+    bool ServerEnded = false;
+    // What the client is still to be given, and when
+    std::deque<std::pair<TClock::time_point, std::string>> Held;
+
+    void Close() const {
+        close(Client);
+        if (Server >= 0)
+            close(Server);
+    }
+};
+
+TCupsRelay::TCupsRelay(const std::string& serverSocket) : ServerSocket(serverSocket) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool listening = bind(Listener, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                           listen(Listener, SOMAXCONN) == 0 &&
+                           getsockname(Listener, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+                           pipe2(Stop, O_CLOEXEC) == 0;
+    EXPECT_TRUE(listening) << std::strerror(errno);
+    Port = ntohs(address.sin_port);
+    Runner = std::thread([this] { Relay(); });
+}
+
+TCupsRelay::~TCupsRelay() {
+    const char stop = 0;
+    EXPECT_EQ(write(Stop[1], &stop, 1), 1);
+    Runner.join();
+    for (const auto& [client, link] : Links)
+        link->Close();
+    for (const int descriptor : {Listener, Stop[0], Stop[1]})
+        close(descriptor);
+}
+
+void TCupsRelay::Follow(const TPlan& plan) {
+    const std::lock_guard lock(Lock);
+    Plan = plan;
+    Accepted = 0;
+}
+
+std::string TCupsRelay::Address() const {
+    return "127.0.0.1:" + std::to_string(Port);
+}
+
+void TCupsRelay::Accept() {
+    const int client = accept4(Listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0)
+        return;
+    auto link = std::make_unique<TLink>(TLink{client});
+    const std::lock_guard lock(Lock);
+    if (++Accepted <= Plan.ConnectionsPassed) {
+        link->Answers = !Plan.Answer.empty();
+        if (!link->Answers)
+            link->Server = ConnectTo(ServerSocket);
+    }
+    Links[client] = std::move(link);
+}
+
+void TCupsRelay::Relay() {
+    char chunk[ChunkSize];
+    for (;;) {
+        const auto [delay, answer] = [this] {
+            const std::lock_guard lock(Lock);
+            return std::pair(Plan.Delay, Plan.Answer);
+        }();
+        std::vector<pollfd> watched{{Stop[0], POLLIN, 0}, {Listener, POLLIN, 0}};
+        int timeout = -1;
+        const TClock::time_point now = TClock::now();
+        for (const auto& [client, link] : Links) {
+            watched.push_back({link->Client, POLLIN, 0});
+            if (link->Server >= 0 && !link->ServerEnded)
+                watched.push_back({link->Server, POLLIN, 0});
+            if (!link->Held.empty()) {
+                const int wait = int(std::max<long>(
+                    std::chrono::ceil<std::chrono::milliseconds>(link->Held.front().first - now).count(), 0));
+                timeout = timeout < 0 ? wait : std::min(timeout, wait);
+            }
+        }
+        if (poll(watched.data(), watched.size(), timeout) < 0)
+            continue;
+        if (watched[0].revents)
+            return;
+        if (watched[1].revents & POLLIN)
+            Accept();
+
+        for (const pollfd& ready : std::span(watched).subspan(2)) {
+            if (!ready.revents)
+                continue;
+            for (auto next = Links.begin(); next != Links.end(); ++next) {
+                TLink& link = *next->second;
+                if (ready.fd == link.Client) {
+                    const ssize_t got = recv(link.Client, chunk, sizeof chunk, 0);
+                    if (got <= 0) {
+                        link.Close();
+                        Links.erase(next);
+                    } else if (link.Server >= 0) {
+                        SendAll(link.Server, std::string(chunk, std::size_t(got)));
+                    } else if (link.Answers) {
+                        link.Held.emplace_back(TClock::now() + delay, answer);
+                    }
+                    break;
+                }
+                if (ready.fd == link.Server) {
+                    const ssize_t got = recv(link.Server, chunk, sizeof chunk, 0);
+                    if (got <= 0)
+                        link.ServerEnded = true;
+                    else
+                        link.Held.emplace_back(TClock::now() + delay, std::string(chunk, std::size_t(got)));
+                    break;
+                }
+            }
+        }
+
+        for (const auto& [client, link] : Links) {
+            while (!link->Held.empty() && link->Held.front().first <= TClock::now()) {
+                SendAll(link->Client, link->Held.front().second);
+                link->Held.pop_front();
+            }
+            if (link->ServerEnded && link->Held.empty())
+                shutdown(link->Client, SHUT_WR);
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// Stands between the program and a printing server, on a port of the loopback of its own, and passes on
+// what each side says: late, for only the first few connections, or not at all, answering what it is
+// told to in the server's place. It runs on a thread of its own, since the program waits on it.
+#pragma once
+
+#include <chrono>
+#include <climits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class TCupsRelay {
+public:
+    struct TPlan {
+        // How long each answer is held back
+        std::chrono::milliseconds Delay{0};
+        // Those after these take the connection and never answer.
+        int ConnectionsPassed = INT_MAX;
+        // Where not empty, what every request is answered with, in place of the server's answer
+        std::string Answer;
+    };
+
+    explicit TCupsRelay(const std::string& serverSocket);
+    ~TCupsRelay();
+    TCupsRelay(const TCupsRelay&) = delete;
+    TCupsRelay& operator=(const TCupsRelay&) = delete;
+
+    // From now on; the connections that it passes are counted from now. Until the first plan, each side
+    // hears the other at once.
+    void Follow(const TPlan& plan);
+
+    // "127.0.0.1:port"
+    std::string Address() const;
+
+private:
+    struct TLink;
+    void Relay();
+    void Accept();
+
+    const std::string ServerSocket;
+    std::mutex Lock;
+    TPlan Plan;
+    int Listener = -1;
+    int Port = 0;
+    // Written to end the relay
+    int Stop[2] = {-1, -1};
+    int Accepted = 0;
+    std::map<int, std::unique_ptr<TLink>> Links;
+    std::thread Runner;
+};
