@@ -529,6 +529,7 @@ TEST_P(SilentInTheDialogTest, PrintSaysSoAndLeavesAFile) {
     OnDialog([this] {
         Cups.FallSilent();
         GetParam().Do(*this);
+        AwaitInput();
         Watchdog->Restart();
         Press("Return");
         EXPECT_THAT(Messages(),
@@ -539,14 +540,142 @@ TEST_P(SilentInTheDialogTest, PrintSaysSoAndLeavesAFile) {
     EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SilentInTheDialogTest,
-                         testing::Values(DialogStep{"Print", [](TDialogScript&) {}},
-                                         DialogStep{"AnotherPrinter", [](TDialogScript&) { Pick("Lab"); }},
-                                         DialogStep{"Properties",
-                                                    [](TDialogScript& user) {
-                                                        user.OnDialog("Escape");
-                                                        Properties().click();
-                                                    }}),
+const DialogStep DialogSteps[] = {DialogStep{"Print", [](TDialogScript&) {}},
+                                  DialogStep{"AnotherPrinter", [](TDialogScript&) { Pick("Lab"); }},
+                                  DialogStep{"Properties", [](TDialogScript& user) {
+                                                 user.OnDialog("Escape");
+                                                 Properties().click();
+                                             }}};
+
+INSTANTIATE_TEST_SUITE_P(, SilentInTheDialogTest, testing::ValuesIn(DialogSteps),
                          [](const testing::TestParamInfo<DialogStep>& info) { return info.param.Name; });
+
+// Where a relay stands between the program and its printing server, and answers late, only at first, or
+// with what no printing server would say. However many questions a step of a command asks, the user
+// hears why within seconds, and may print to a file.
+struct Slowness {
+    const char* Name;
+    TCupsRelay::TPlan Plan;
+};
+
+void PrintTo(const Slowness& slowness, std::ostream* stream) {
+    *stream << slowness.Name;
+}
+
+const Slowness Slownesses[] = {
+    {"Late", {.Delay = std::chrono::milliseconds(1500)}},
+    {"SilentAfterTwoConnections", {.ConnectionsPassed = 2}},
+    {"Garbage", {.Answer = "\x01\x02garbage\r\n\r\n"}},
+    {"StatusLineOnly", {.Answer = "HTTP/1.1 200 OK\r\n"}},
+};
+
+class RelayTest : public SilenceTest {
+protected:
+    RelayTest() : Relay(Cups.PutRelayInFront()) {}
+
+    // The message names the printing system by its address, and says why it cannot be used.
+    void ExpectTold(const std::string& message) const {
+        EXPECT_THAT(message, HasSubstr("The printing system at " + Cups.Address() + " "));
+        EXPECT_THAT(message, testing::AnyOf(HasSubstr(" answers too slowly, or not at all."),
+                                            HasSubstr(" does not answer.")));
+    }
+
+    TCupsRelay& Relay;
+};
+
+class SlowFromTheStartTest : public RelayTest,
+                             public testing::WithParamInterface<std::tuple<Slowness, const char*>> {};
+
+TEST_P(SlowFromTheStartTest, EachCommandSaysSoAndOffersAFile) {
+    const auto& [slowness, command] = GetParam();
+    StartWith({Item(0, "6", 5)});
+    std::filesystem::remove(Home.Path("out.pdf"));
+    Relay.Follow(slowness.Plan);
+    if (command == PrintSetup)
+        OnDialog([] {
+            EXPECT_TRUE(dynamic_cast<QPageSetupDialog*>(QApplication::activeModalWidget()));
+            Press("Return");
+        });
+    else
+        OnDialog([this] {
+            EXPECT_EQ(Devices().count(), 1) << "only the file";
+            PrintToFile();
+        });
+    Command(command);
+
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1);
+    ExpectTold(messages[0]);
+    EXPECT_EQ(std::filesystem::exists(Home.Path("out.pdf")), command != PrintSetup);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowFromTheStartTest,
+                         testing::Combine(testing::ValuesIn(Slownesses), testing::Values(Form, PrintSetup)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) == Form ? "Form" : "PrintSetup");
+                         });
+
+class SlowInTheDialogTest : public RelayTest,
+                            public testing::WithParamInterface<std::tuple<Slowness, DialogStep>> {};
+
+// The dialog may stay for a file, or the job may fail with the reason; either way the next command offers
+// the file at once.
+TEST_P(SlowInTheDialogTest, EachStepSaysSoAndLeavesAFile) {
+    const auto& [slowness, step] = GetParam();
+    StartWith({Item(0, "6", 5)});
+    std::filesystem::remove(Home.Path("out.pdf"));
+    OnDialog([&] {
+        EXPECT_EQ(Devices().currentText(), "Office");
+        Relay.Follow(slowness.Plan);
+        step.Do(*this);
+        AwaitInput();
+        Watchdog->Restart();
+        Press("Return");
+        if (dynamic_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            PrintToFile();
+    });
+    Command(Form);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    ExpectTold(messages.back());
+
+    if (!std::filesystem::exists(Home.Path("out.pdf"))) {
+        EXPECT_THAT(messages.back(), StartsWith("\"03/10/1996 Expense Report\" was not printed."));
+        OnDialog([this] { PrintToFile(); });
+        Command(Form);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowInTheDialogTest,
+                         testing::Combine(testing::ValuesIn(Slownesses), testing::ValuesIn(DialogSteps)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
+
+TEST_F(RelayTest, AServerThatIsSlowButInTimeIsUsed) {
+    StartWith({Item(0, "6", 5)});
+    Relay.Follow({.Delay = std::chrono::milliseconds(20)});
+    OnDialog("Return");
+    Command(Form);
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office"));
+}
+
+// Unlike a printing system that nobody named and that is not there
+TEST_F(SilenceTest, AServerThatWasNamedAndCannotBeReachedIsSaid) {
+    StartWith({Item(0, "6", 5)});
+    Cups.PointAtNoListener();
+    OnDialog([this] {
+        EXPECT_EQ(Devices().count(), 1) << "only the file";
+        PrintToFile();
+    });
+    Command(Form);
+    EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith("The printing system at " + Cups.Address() +
+                                                         " cannot be reached."),
+                                              HasSubstr("offers a file"))));
+    EXPECT_TRUE(std::filesystem::exists(Home.Path("out.pdf")));
+}
 
 } // namespace

@@ -1,10 +1,16 @@
 #include "platform/printing/TCupsLibrary.h"
 
+#include "platform/system/Text.h"
+
 #include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
-constexpr double AnswerSeconds = 5;
+constexpr double AnswerSeconds = 3;
 
 std::unique_ptr<const TCups> Load() {
     void* handle = dlopen(CupsLibraryFile, RTLD_NOW | RTLD_LOCAL);
@@ -31,6 +37,18 @@ int GiveUp(http_t*, void*) {
     return 0;
 }
 
+// Where the library looks for the host's settings, unless told otherwise
+constexpr const char* DefaultServerRoot = "/etc/cups";
+
+bool NamesServer(const std::string& settings) {
+    std::ifstream file(settings);
+    std::string directive;
+    for (std::string line; std::getline(file, line);)
+        if (std::istringstream(line) >> directive && EqualsIgnoreCase(directive, "ServerName"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 const TCups* TCups::Get() {
@@ -52,12 +70,39 @@ std::string CupsHostServer(const TCups& cups) {
     return HostServer.empty() ? cups.cupsServer() : HostServer;
 }
 
+namespace {
+
+// A host with its port, or a local socket by its path
+std::string TheSystemAt(const TCups& cups) {
+    const std::string server = CupsHostServer(cups);
+    return "The printing system at " + server +
+           (server.starts_with('/') ? std::string() : ":" + std::to_string(cups.ippPort()));
+}
+
+} // namespace
+
+bool CupsServerNamed(const TCups& cups) {
+    const std::string server = CupsHostServer(cups);
+    if (server.starts_with('/') && !std::filesystem::exists(server))
+        return false;
+    if (const char* named = std::getenv("CUPS_SERVER"); named && *named)
+        return true;
+    const char* const home = std::getenv("HOME");
+    const char* const root = std::getenv("CUPS_SERVERROOT");
+    return (home && NamesServer(std::string(home) + "/.cups/client.conf")) ||
+           NamesServer(std::string(root ? root : DefaultServerRoot) + "/client.conf");
+}
+
 std::string CupsUnreachable(const TCups& cups) {
-    return "The printing system at " + CupsHostServer(cups) + " cannot be reached.";
+    return TheSystemAt(cups) + " cannot be reached.";
 }
 
 std::string CupsSilent(const TCups& cups) {
-    return "The printing system at " + CupsHostServer(cups) + " does not answer.";
+    return TheSystemAt(cups) + " does not answer.";
+}
+
+std::string CupsSlow(const TCups& cups) {
+    return TheSystemAt(cups) + " answers too slowly, or not at all.";
 }
 
 void PointCupsAway(const TCups& cups) {

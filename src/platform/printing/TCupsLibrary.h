@@ -69,12 +69,17 @@ constexpr std::chrono::milliseconds CupsConnectLimit{5000};
 // The library's own connection waits a minute for each answer; ours gives up after a few seconds. It goes
 // to the host's server, even while the library is pointed away from it.
 TCupsOwned<http_t> ConnectToCups(const TCups& cups);
-// The server that the host names, as "the printing system at ..." names it
+// The server that the host names: a host, whose port is the library's, or the path of a local socket
 std::string CupsHostServer(const TCups& cups);
+// Whether the user or the host's settings named a server, rather than the library finding none of its
+// own. A local socket that is not there is none.
+bool CupsServerNamed(const TCups& cups);
 
-// What the print commands say of a server that refuses the connection, and of one that lets it wait
+// What the print commands say of a server that refuses the connection, of one that lets it wait, and of
+// one whose answers took longer than a step of a command may wait
 std::string CupsUnreachable(const TCups& cups);
 std::string CupsSilent(const TCups& cups);
+std::string CupsSlow(const TCups& cups);
 
 // While pointed away, each question that the library asks on a connection of its own fails at once.
 void PointCupsAway(const TCups& cups);

@@ -22,6 +22,13 @@ struct TQueueState {
     std::string Reason;
 };
 
+// Once a step of the command has waited too long on the printing system, each wait ends at once, and that,
+// not the error that it leaves, is the reason.
+std::string Why(std::string error) {
+    const TPrintCommand::TAnswer system = TPrintCommand::PrintingSystem();
+    return system.State == TPrintCommand::TState::Answers ? error : system.Problem;
+}
+
 std::string Saying(const std::string& reason) {
     return reason.empty() ? std::string() : "\nIt says: " + reason;
 }
@@ -39,7 +46,7 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
                        nullptr, wanted);
     const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
     if (!answer && cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-        return {CupsSilent(cups)};
+        return {Why(CupsSilent(cups))};
     if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return {"There is no printer named " + queue + "."};
     ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
@@ -66,7 +73,7 @@ TLink Reach(const std::string& queue) {
     }
     link.Server = ConnectToCups(*link.Cups);
     if (!link.Server) {
-        link.State.Problem = CupsUnreachable(*link.Cups);
+        link.State.Problem = Why(CupsUnreachable(*link.Cups));
         return link;
     }
     link.State = AskForQueue(*link.Cups, link.Server.get(), queue);
@@ -106,10 +113,10 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
     const TCupsOwned<cups_dest_t> dest(
         cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
     if (!dest)
-        return {TOutcome::Failed, "There is no printer named " + Name + "."};
+        return {TOutcome::Failed, Why("There is no printer named " + Name + ".")};
     const TCupsOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
-        return {TOutcome::Failed, "The printer " + Name + " does not answer: " + lastError() + "."};
+        return {TOutcome::Failed, Why("The printer " + Name + " does not answer: " + lastError() + ".")};
 
     cups_option_t* jobOptions = nullptr;
     int optionCount = 0;
@@ -124,7 +131,7 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
     cups->cupsFreeOptions(optionCount, jobOptions);
     if (created > IPP_STATUS_OK_EVENTS_COMPLETE)
         return {TOutcome::Failed,
-                "The printer " + Name + " refused the job: " + lastError() + Saying(link.State.Reason)};
+                Why("The printer " + Name + " refused the job: " + lastError() + Saying(link.State.Reason))};
 
     const bool handedOver =
         cups->cupsStartDestDocument(server, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
@@ -132,9 +139,14 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         cups->cupsWriteRequestData(server, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE &&
         cups->cupsFinishDestDocument(server, dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (!handedOver) {
-        const std::string reason = lastError();
-        cups->cupsCancelDestJob(server, dest.get(), job);
-        return {TOutcome::Failed, "The job could not be handed to the printer " + Name + ": " + reason};
+        const std::string reason =
+            Why("The job could not be handed to the printer " + Name + ": " + lastError());
+        // A server that was given up on may not hear of it: its queue keeps what it has, and ends it
+        // unfinished after a while.
+        if (cups->cupsCancelDestJob(server, dest.get(), job) != IPP_STATUS_OK &&
+            TPrintCommand::PrintingSystem().State != TPrintCommand::TState::Answers)
+            return {TOutcome::Failed, reason + "\nThe printer's queue may still hold the job."};
+        return {TOutcome::Failed, reason};
     }
     if (link.State.Stopped)
         return {TOutcome::Waiting, "The printer " + Name +

@@ -1,6 +1,16 @@
 #include "platform/printing/TPrintCommand.h"
 
 #include "platform/printing/TCupsLibrary.h"
+#include "platform/printing/TCupsWatchdog.h"
+
+#include "platform/window/CommonDialogs.h"
+#include "platform/window/TApplication.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <optional>
 
@@ -8,6 +18,75 @@ namespace {
 
 bool Runs = false;
 std::optional<TPrintCommand::TAnswer> Answer;
+
+// A step begins at each key and button of the user's, and ends as the program waits for the next.
+class TSteps : public QObject {
+public:
+    explicit TSteps(TCupsWatchdog& watchdog) : Watchdog(watchdog) {
+        Watchdog.Arm();
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { Ended(); });
+    }
+
+    void Begin() {
+        if (!Paused && Watchdog.Arm())
+            Told = false;
+    }
+    bool Expired() const { return Watchdog.Expired(); }
+    void Pause(bool paused) {
+        if (paused)
+            Watchdog.Disarm();
+        Paused = paused;
+        if (!paused)
+            Begin();
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: Begin(); break;
+        default: break;
+        }
+        return false;
+    }
+
+    void Ended();
+
+    TCupsWatchdog& Watchdog;
+    bool Paused = false;
+    // Whether the user heard that the step ran out of time
+    bool Told = false;
+};
+
+std::unique_ptr<TCupsWatchdog> Watchdog;
+std::unique_ptr<TSteps> Steps;
+
+// On the program's own thread, whose connections the library keeps: the watchdog cannot point it away.
+void KeepFromSlowSystem() {
+    if (!Steps || !Steps->Expired())
+        return;
+    const TCups* const cups = TCups::Get();
+    Answer = {TPrintCommand::TState::Silent, CupsSlow(*cups)};
+    PointCupsAway(*cups);
+}
+
+// A step that ran out of time in the toolkit's questions may end on one of its dialogs, which does not say
+// why it offers no printer; a message of our own that the step shows says it already.
+void TSteps::Ended() {
+    KeepFromSlowSystem();
+    if (Watchdog.Expired() && !std::exchange(Told, true) &&
+        !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        QTimer::singleShot(0, this, [] {
+            MessageBox(Answer->Problem, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+        });
+    Watchdog.Disarm();
+}
 
 TPrintCommand::TAnswer Probe() {
     using TState = TPrintCommand::TState;
@@ -31,11 +110,17 @@ TPrintCommand::TAnswer Probe() {
 
 TPrintCommand::TPrintCommand() {
     Runs = true;
+    if (const TCups* const cups = TCups::Get()) {
+        Watchdog = std::make_unique<TCupsWatchdog>(CupsHostServer(*cups), cups->ippPort());
+        Steps = std::make_unique<TSteps>(*Watchdog);
+    }
 }
 
 TPrintCommand::~TPrintCommand() {
     Runs = false;
     Answer.reset();
+    Steps.reset();
+    Watchdog.reset();
     if (const TCups* const cups = TCups::Get())
         PointCupsAtHost(*cups);
 }
@@ -47,15 +132,26 @@ bool TPrintCommand::Running() {
 TPrintCommand::TAnswer TPrintCommand::PrintingSystem() {
     if (!Runs)
         return Probe();
-    if (!Answer)
+    KeepFromSlowSystem();
+    if (!Answer) {
         Answer = Probe();
+        KeepFromSlowSystem();
+    }
     return *Answer;
 }
 
 TPrintCommand::TAnswer TPrintCommand::AskPrintingSystemAgain() {
-    Answer.reset();
-    ShieldToolkit(true);
+    BeginStep();
+    if (!Steps || !Steps->Expired()) {
+        Answer.reset();
+        ShieldToolkit(true);
+    }
     return PrintingSystem();
+}
+
+void TPrintCommand::BeginStep() {
+    if (Steps)
+        Steps->Begin();
 }
 
 void TPrintCommand::ShieldToolkit(bool printersNeeded) {
@@ -66,4 +162,15 @@ void TPrintCommand::ShieldToolkit(bool printersNeeded) {
         PointCupsAtHost(*cups);
     else
         PointCupsAway(*cups);
+}
+
+TPrintCommand::TOwnWork::TOwnWork() {
+    KeepFromSlowSystem();
+    if (Steps)
+        Steps->Pause(true);
+}
+
+TPrintCommand::TOwnWork::~TOwnWork() {
+    if (Steps)
+        Steps->Pause(false);
 }

@@ -1,5 +1,6 @@
 #include "platform/printing/TPrinter.h"
 
+#include "platform/printing/TCupsLibrary.h"
 #include "platform/printing/TCupsQueue.h"
 #include "platform/printing/TPaperKeeper.h"
 #include "platform/printing/TPrintCommand.h"
@@ -47,6 +48,7 @@ QString DocumentsDirectory() {
 
 void Tell(const std::string& text) {
     MessageBox(text, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    TPrintCommand::BeginStep();
 }
 
 } // namespace
@@ -148,6 +150,7 @@ private:
         writer.setTitle(ToQt(printout.Title));
         writer.setCreator(ToQt(TApplication::Get().Name));
 
+        const TPrintCommand::TOwnWork making;
         QPainter painter;
         TSurface surface{painter};
         TDC dc(surface, TMapMode::HiEnglish);
@@ -274,25 +277,33 @@ bool TPrinter::NeedsPrinters() const {
     return !Device || Device->Driver != PdfDriver || Device->Port == AskForFile;
 }
 
-std::optional<std::string> TPrinter::ShieldFromSilence() {
+void TPrinter::ShieldToolkit() {
     TPrintCommand::ShieldToolkit(NeedsPrinters());
+}
+
+std::optional<std::string> TPrinter::PrintersMissed() const {
     if (!NeedsPrinters())
         return std::nullopt;
     const TPrintCommand::TAnswer system = TPrintCommand::PrintingSystem();
-    return system.State == TPrintCommand::TState::Silent ? std::optional(system.Problem) : std::nullopt;
+    // Where nobody named a printing system and none is there, there are no printers to miss.
+    const bool missed =
+        system.State == TPrintCommand::TState::Silent ||
+        (system.State == TPrintCommand::TState::Missing && TCups::Get() && CupsServerNamed(*TCups::Get()));
+    return missed ? std::optional(system.Problem) : std::nullopt;
 }
 
 void TPrinter::Setup() {
-    if (const auto silence = ShieldFromSilence())
-        Tell(*silence + "\nThe paper can be set up for a file until it answers.");
+    ShieldToolkit();
     ResetDC();
+    if (const auto missed = PrintersMissed())
+        Tell(*missed + "\nThe paper can be set up for a file until it answers.");
     QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
     if (GetJob().RunDialog(dialog))
         TakeOrientation();
 }
 
 bool TPrinter::Print(TPrintout& printout) {
-    const std::optional<std::string> silence = ShieldFromSilence();
+    ShieldToolkit();
     Job& job = GetJob();
     const TPageRange offered = printout.GetDialogInfo();
     job.setDocName(ToQt(printout.Title));
@@ -304,8 +315,8 @@ bool TPrinter::Print(TPrintout& printout) {
     if (problem)
         Tell("The printer " + FromQt(job.GetQueue()) + " cannot be used.\n" + *problem +
              "\nChoose another printer, or a file, in the print dialog.");
-    else if (silence)
-        Tell(*silence + "\nThe print dialog offers a file until it answers.");
+    else if (const auto missed = PrintersMissed())
+        Tell(*missed + "\nThe print dialog offers a file until it answers.");
     ResetDC();
     TPrintDialog dialog(job, job.GetQueue(), problem.has_value(), job.ProposedFile(printout.Title), offered,
                         ActiveTopLevelWidget());

@@ -42,8 +42,11 @@ private:
     Job& GetJob();
     bool NeedsPrinters() const;
     // Keeps the toolkit from the printing system for the rest of the command where it is not needed or
-    // does not answer. Says why, where the user would miss its printers.
-    std::optional<std::string> ShieldFromSilence();
+    // does not answer.
+    void ShieldToolkit();
+    // Why the user would miss the printers, once the toolkit has asked for them: the printing system does
+    // not answer, or answers too slowly, or one that was named cannot be reached.
+    std::optional<std::string> PrintersMissed() const;
     // After a dialog
     void TakeOrientation();
 
