@@ -96,27 +96,41 @@ void APXPrintOut::PrintPage(int) {
     DrawForm();
 }
 
+void APXPrintOut::DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip) {
+    DrawCellText(XRGrid::TPrintText{text, {}}, cell, align, clip);
+}
+
 // A text that is cut or made smaller keeps clear of the lines on both sides of its cell, and stands where
 // the part that is drawn belongs. One that is made smaller keeps its baseline.
-void APXPrintOut::DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip) {
+void APXPrintOut::DrawCellText(const XRGrid::TPrintText& text, const TRect& cell, Align align, Clip clip) {
     const int margin = align == Align::Left || align == Align::Right ? SmallMaxWidth
                        : align == Align::Center                      ? ClearOfLines
                                                                      : TightMargin;
-    const int room = cell.Width() - margin - ClearOfLines;
     const TFont font = DC->GetFont();
     const int baseline = cell.Top + DC->GetTextMetrics().tmAscent;
-    if (clip == Clip::Shrink)
-        DC->SelectFont(FontToFit(*DC, font, text, room));
-    const std::string_view shown =
-        clip == Clip::Yes ? LeftChars(text, FitTextLength(*DC, text, room)) : std::string_view(text);
-    const int width = DC->GetTextWidth(shown);
+    const TFittedText shown = FitToRoom(text, cell.Width() - margin - ClearOfLines, clip);
+    DC->SelectFont(shown.Font);
+    const int width = DC->GetTextWidth(shown.Text);
     const bool atLeft = align == Align::Left || align == Align::TightLeft;
     const int top = baseline - DC->GetTextMetrics().tmAscent;
     if (align == Align::Center)
-        TextAt({cell.Left + (cell.Width() - width) / 2, top}, shown);
+        TextAt({cell.Left + (cell.Width() - width) / 2, top}, shown.Text);
     else
-        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, top}, shown);
+        TextAt({atLeft ? cell.Left + margin : cell.Right - margin - width, top}, shown.Text);
     DC->SelectFont(font);
+}
+
+// A text that ends in figures gives way to them whatever the clip.
+TFittedText APXPrintOut::FitToRoom(const XRGrid::TPrintText& text, int room, Clip clip) {
+    const TFont font = DC->GetFont();
+    if (!text.Figures.empty())
+        return FitBeforeFigures(*DC, font, text.Text, text.Figures, room);
+    switch (clip) {
+    case Clip::Shrink: return {text.Text, FontToFit(*DC, font, text.Text, room)};
+    case Clip::Yes: return {std::string(LeftChars(text.Text, FitTextLength(*DC, text.Text, room))), font};
+    case Clip::No: break;
+    }
+    return {text.Text, font};
 }
 
 void APXPrintOut::DrawResCellText(int id, const TRect& cell, Align align, Clip clip) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "print/TReportPrintout.h"
+#include "print/TextFitting.h"
 
 class APXPrintOut : public TReportPrintout {
 public:
@@ -87,6 +88,8 @@ private:
     void LayOutAt(int smallPoints);
     int FormBottom() const;
     void DrawCellText(const std::string& text, const TRect& cell, Align align, Clip clip = Clip::Yes);
+    void DrawCellText(const XRGrid::TPrintText& text, const TRect& cell, Align align, Clip clip = Clip::Yes);
+    TFittedText FitToRoom(const XRGrid::TPrintText& text, int room, Clip clip);
     void DrawResCellText(int id, const TRect& cell, Align align, Clip clip = Clip::Yes);
     void DrawTwoLines(const std::string& first, const std::string& second, const TRect& cell, Align align,
                       Clip clip = Clip::Yes);

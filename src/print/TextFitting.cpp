@@ -56,3 +56,14 @@ TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit) {
     }
     return font;
 }
+
+TFittedText FitBeforeFigures(TDC& dc, const TFont& font, std::string_view text, std::string_view figures,
+                             int limit) {
+    dc.SelectFont(font);
+    const std::string_view alone = Trim(figures, " ");
+    if (const int room = limit - dc.GetTextWidth(figures); room >= 0) {
+        const std::string_view part = FittingPart(dc, text, room);
+        return {std::string(part) + std::string(part.empty() ? alone : figures), font};
+    }
+    return {std::string(alone), FontToFit(dc, font, alone, limit)};
+}

@@ -16,3 +16,14 @@ std::vector<std::string> WrapTextLines(const TDC& dc, int maxLines, int width, s
 
 // For a text that must not be cut: the font, made as much smaller as the text needs to fit.
 TFont FontToFit(TDC& dc, TFont font, std::string_view text, int limit);
+
+struct TFittedText {
+    std::string Text;
+    TFont Font;
+};
+
+// For a text followed by figures, such as a name with a rate and a quantity: the figures are never cut, so
+// the text gives way to them, cut at a character. Where the figures alone do not fit, the text is left out
+// and they are printed smaller, as far as they must.
+TFittedText FitBeforeFigures(TDC& dc, const TFont& font, std::string_view text, std::string_view figures,
+                             int limit);

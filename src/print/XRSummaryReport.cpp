@@ -24,6 +24,7 @@ void XRSummaryReport::BeginPrinting() {
     BodyLineHeight = DC->GetTextMetrics().LineHeight();
     BodyAscent = DC->GetTextMetrics().tmAscent;
     BodyMaxWidth = DC->GetMaxCharWidth();
+    BodyBlankWidth = DC->GetTextWidth(" ");
     LinesPerPage =
         std::max((PageSize.Height - FooterLines * FooterLineHeight) / BodyLineHeight - LinesOutsideTable, 1);
 

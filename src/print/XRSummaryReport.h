@@ -77,17 +77,23 @@ private:
     int DrawResLineText(int id, int x);
     // These give the left end, before which the text on their left must stop.
     int DrawRight(const std::string& text, int right);
-    int DrawResRight(int id, int right);
+    // A heading is cut to its column, and keeps a blank's width from the stop before.
+    int DrawResRight(int id, int left, int right);
     // Figures and dates are never cut: one that is wider than its column, from one stop to the next, is
-    // printed smaller. A figure stands at the column's right end, a date at its left.
-    int DrawFigure(const std::string& text, int left, int right);
+    // printed smaller. A figure stands at the column's right end, a date at its left. An amount's mark
+    // stands after it, before the next stop, and is made smaller with it.
+    int DrawFigure(const std::string& text, int left, int right, const std::string& mark = {},
+                   int markEnd = 0);
     int DrawAmount(double amount, int left, int right);
     void DrawDate(const std::string& text, int left, int right);
     void SelectFontToFit(const std::string& text, int room);
     // Cut where it would reach next, where the next text, figure or rule begins, or keep that clear of
     // it; left out where not one character fits.
     int DrawTextBefore(const std::string& text, int x, int next, int clear = 0);
+    // Labels and headings keep a blank's width from what follows them, so that they never read as one.
     int DrawResTextBefore(int id, int x, int next);
+    // Its figures keep a blank's width from the next column.
+    void DrawDescription(const XRGrid::TPrintText& text, int x, int next);
     void RuleUnderLine(int from, int to);
 
     kestoWindow& ReportWindow;
@@ -100,6 +106,7 @@ private:
     int BodyLineHeight = 0;
     int BodyAscent = 0;
     int BodyMaxWidth = 0;
+    int BodyBlankWidth = 0;
     int FooterLineHeight = 0;
 
     TTotals Totals;

@@ -72,14 +72,20 @@ int XRSummaryReport::DrawRight(const std::string& text, int right) {
     return right - DC->GetTextWidth(text);
 }
 
-int XRSummaryReport::DrawResRight(int id, int right) {
-    return DrawRight(LoadString(id), right);
+int XRSummaryReport::DrawResRight(int id, int left, int right) {
+    const std::string heading = LoadString(id);
+    return DrawRight(std::string(FittingPart(*DC, heading, right - left - BodyBlankWidth)), right);
 }
 
-// A figure keeps a blank's width from the column before, so that two figures never read as one.
-int XRSummaryReport::DrawFigure(const std::string& text, int left, int right) {
+// A figure keeps a blank's width from the column before, and its mark one from the next stop, so that two
+// figures never read as one.
+int XRSummaryReport::DrawFigure(const std::string& text, int left, int right, const std::string& mark,
+                                int markEnd) {
     SelectFontToFit(" " + text, right - left);
+    if (!mark.empty())
+        DC->SelectFont(FontToFit(*DC, DC->GetFont(), mark + " ", markEnd - right));
     const int textLeft = DrawRight(text, right);
+    DrawLineText(mark, right);
     DC->SelectFont(BodyFont);
     return textLeft;
 }
@@ -103,7 +109,19 @@ int XRSummaryReport::DrawTextBefore(const std::string& text, int x, int next, in
 }
 
 int XRSummaryReport::DrawResTextBefore(int id, int x, int next) {
-    return DrawTextBefore(LoadString(id), x, next);
+    return DrawTextBefore(LoadString(id), x, next, BodyBlankWidth);
+}
+
+void XRSummaryReport::DrawDescription(const XRGrid::TPrintText& text, int x, int next) {
+    if (text.Figures.empty()) {
+        DrawTextBefore(text.Text, x, next);
+        return;
+    }
+    const TFittedText shown =
+        FitBeforeFigures(*DC, BodyFont, text.Text, text.Figures, next - BodyBlankWidth - x);
+    DC->SelectFont(shown.Font);
+    DrawLineText(shown.Text, x);
+    DC->SelectFont(BodyFont);
 }
 
 void XRSummaryReport::RuleUnderLine(int from, int to) {
@@ -118,13 +136,15 @@ void XRSummaryReport::PrintPageHeader() {
         valueX = std::max(valueX, DrawResLineText(label, 0) + PageHeaderGap);
         ++CurrentLine;
     }
+    // The values stop at the page's edge.
     CurrentLine = PageHeaderLine;
     const XRUInfo& user = ReportWindow.UserInfo;
-    for (const std::string& value : {user.Name, user.Dept, EndingDateText}) {
-        DrawLineText(value, valueX);
+    for (const std::string& value : {user.Name, user.Dept}) {
+        DrawTextBefore(value, valueX, PageSize.Width);
         ++CurrentLine;
     }
-    ++CurrentLine;
+    DrawDate(EndingDateText, valueX, PageSize.Width);
+    CurrentLine += 2;
 }
 
 // A section that goes on from the page before repeats its headings.
@@ -193,10 +213,11 @@ void XRSummaryReport::PrintItemsHeader() {
     DrawResTextBefore(Str::Day, Day, Category);
     DrawResTextBefore(Str::Category, Category, Vendor);
     DrawResTextBefore(Str::Vendor, Vendor, ChargeTo);
-    DrawResTextBefore(Str::ChargeTo, ChargeTo, DrawResRight(Str::Amount, Amount));
+    DrawResTextBefore(Str::ChargeTo, ChargeTo, DrawResRight(Str::Amount, ChargeTo, Amount));
     DrawResTextBefore(Str::DescriptionOfItems, Description, TimePlace);
     DrawResTextBefore(Str::TimeAndPlace, TimePlace, NaturePurpose);
-    DrawResTextBefore(Str::NatureAndPurpose, NaturePurpose, DrawResRight(Str::Percent, Percent));
+    DrawResTextBefore(Str::NatureAndPurpose, NaturePurpose,
+                      DrawResRight(Str::Percent, NaturePurpose, Percent));
     RuleUnderLine(Day, Percent);
 }
 
@@ -205,16 +226,15 @@ void XRSummaryReport::PrintItemsHeader() {
 void XRSummaryReport::PrintItem(const THalf& half) {
     using namespace ItemX;
     const TXRItem& item = Items[half.Index];
-    const int amountLeft = DrawAmount(XRGrid::ItemTotal(item), ChargeTo, Amount);
-    if (!item.Reimbursable)
-        DrawLineText(AppData().ReimburseChar, Amount);
+    const int amountLeft = DrawFigure(MoneyFormat(XRGrid::ItemTotal(item)), ChargeTo, Amount,
+                                      item.Reimbursable ? "" : AppData().ReimburseChar, Description);
     const int percentLeft = DrawFigure(FmtInt(item.BsnsPercent), NaturePurpose, Percent);
     DrawDate(WeekdayOf(ReportWindow.EndingDate, item.Day), Day, Category);
     DrawTextBefore(MasterName(item), Category, Vendor);
     DrawTextBefore(item.VendorKey, Vendor, ChargeTo);
     DrawTextBefore(item.ChargeToKey, ChargeTo, std::min(amountLeft, ChargeTo + KeyWidth));
-    DrawTextBefore(ReportWindow.Grid.PrintDescription(item, XRGrid::WithQuantity::Yes), Description,
-                   TimePlace);
+    DrawDescription(ReportWindow.Grid.PrintDescription(item, XRGrid::WithQuantity::Yes), Description,
+                    TimePlace);
     DrawTextBefore(item.TimePlace, TimePlace, NaturePurpose);
     DrawTextBefore(item.NaturePurpose, NaturePurpose, std::min(percentLeft, NaturePurpose + TextWidth));
     if (half.Underline)
@@ -266,7 +286,7 @@ void XRSummaryReport::PrintTotalsBlock() {
 
 void XRSummaryReport::PrintDailyHeader() {
     using namespace DailyX;
-    DrawResTextBefore(Str::Day, Day, DrawResRight(Str::Total, Total));
+    DrawResTextBefore(Str::Day, Day, DrawResRight(Str::Total, Day, Total));
     DrawTextBefore(AppData().ReportHeaders[Heading::T1L1], Where, Who);
     DrawTextBefore(AppData().ReportHeaders[Heading::T1L2], Who, End);
     RuleUnderLine(Day, End);
@@ -294,13 +314,13 @@ void XRSummaryReport::PrintDay(const THalf& half) {
 
 void XRSummaryReport::PrintCategoryHeader() {
     using namespace CategoryX;
-    DrawResTextBefore(Str::Category, Master, DrawResRight(Str::Total, MasterTotal));
+    DrawResTextBefore(Str::Category, Master, DrawResRight(Str::Total, Master, MasterTotal));
     RuleUnderLine(Master, MasterTotal);
     if (SubTotals.empty())
         return;
-    DrawResTextBefore(Str::SubCategory, Sub, DrawResRight(Str::Constant, Rate));
-    DrawResRight(Str::Amount, Quantity);
-    DrawResRight(Str::Total, SubTotal);
+    DrawResTextBefore(Str::SubCategory, Sub, DrawResRight(Str::Constant, Sub, Rate));
+    DrawResRight(Str::Amount, Rate, Quantity);
+    DrawResRight(Str::Total, Quantity, SubTotal);
     DrawResTextBefore(Str::MasterCategory, SubsMaster, End);
     RuleUnderLine(Sub, End);
 }
@@ -338,7 +358,7 @@ void XRSummaryReport::PrintSubcategory(const THalf& half) {
 void XRSummaryReport::PrintSupportHeader() {
     for (const TSupportStops& x : {VendorX, ChargeToX}) {
         DrawResTextBefore(Str::Key, x.Key, x.Name);
-        DrawResTextBefore(x.TitleId, x.Name, DrawResRight(Str::Total, x.Total));
+        DrawResTextBefore(x.TitleId, x.Name, DrawResRight(Str::Total, x.Name, x.Total));
         RuleUnderLine(x.Key, x.Total);
     }
 }

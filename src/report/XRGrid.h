@@ -45,12 +45,17 @@ public:
 
     enum class WithKey { No, Yes };
     enum class WithQuantity { No, Yes };
+    // A printed text, and the figures that end it, which a printout never cuts
+    struct TPrintText {
+        std::string Text;
+        std::string Figures;
+    };
     static std::string CategoryDisplay(const TXRCategory& category, WithKey withKey);
-    static std::string CategorySummaryText(const TXRCategory& category);
+    static TPrintText CategorySummaryText(const TXRCategory& category);
     static std::string DescriptionText(const TXRItem& item);
     static std::string ExtractKey(std::string_view text);
     std::string CategoryCellText(const TXRItem& item, WithQuantity withQuantity, WithKey withKey);
-    std::string PrintDescription(const TXRItem& item, WithQuantity withQuantity);
+    TPrintText PrintDescription(const TXRItem& item, WithQuantity withQuantity);
     std::string DayText(int day) const { return DayCombo.GetString(day); }
 
     CellState GetCellState(int row, int id) override;

@@ -60,9 +60,9 @@ std::string XRGrid::CategoryDisplay(const TXRCategory& category, WithKey withKey
            RateText(category);
 }
 
-std::string XRGrid::CategorySummaryText(const TXRCategory& category) {
-    return category.Description + " = " + FmtInt(category.SumCount) + RateText(category) +
-           QuantityText(category.SumQuantity);
+XRGrid::TPrintText XRGrid::CategorySummaryText(const TXRCategory& category) {
+    return {category.Description,
+            " = " + FmtInt(category.SumCount) + RateText(category) + QuantityText(category.SumQuantity)};
 }
 
 std::string XRGrid::CategoryCellText(const TXRItem& item, WithQuantity withQuantity, WithKey withKey) {
@@ -80,8 +80,15 @@ std::string XRGrid::DescriptionText(const TXRItem& item) {
     return item.CategoryKey.IsSub() ? FmtReal(ItemTotal(item), CentDecimals) + " Totaled" : item.Description;
 }
 
-std::string XRGrid::PrintDescription(const TXRItem& item, WithQuantity withQuantity) {
-    return item.CategoryKey.IsSub() ? CategoryCellText(item, withQuantity, WithKey::No) : item.Description;
+// A subcategory's name is followed by its rate, and its quantity where that is asked for.
+XRGrid::TPrintText XRGrid::PrintDescription(const TXRItem& item, WithQuantity withQuantity) {
+    if (!item.CategoryKey.IsSub())
+        return {item.Description};
+    const TXRCategory* category = FindCategory(item);
+    if (!category)
+        return {CategoryCellText(item, withQuantity, WithKey::No)};
+    return {category->Description,
+            RateText(*category) + (withQuantity == WithQuantity::Yes ? QuantityText(item.Amount) : "")};
 }
 
 std::string XRGrid::SupportText(TGComboBox& combo, const TSupportList& list, const std::string& key) {

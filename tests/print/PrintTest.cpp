@@ -185,6 +185,16 @@ struct TOrdinaryKeys {
 
 const TOrdinaryKeys OrdinaryKeys[] = {{"SEAFOOD", "TAXICABS", 7}, {"CARHIRE", "PARKING", 8}};
 
+// Subcategories with a name of the longest and one of an ordinary length, and their items' quantities
+const std::pair<const char*, const char*> SubcategoryNames[] = {{"4CLIENT", "Mileage for client visits, car"},
+                                                                {"4MILES", "Mileage"}};
+const std::pair<const char*, double> SubcategoryItems[] = {
+    {"4CLIENT", 1480}, {"4CLIENT", 12345.5}, {"4MILES", 1480}, {"4MILES", LargestAmount}};
+// The rate and the quantity that each description of a subcategory's item must show whole: those above, the
+// longest report's own subcategory, and its single-line summary on the form or its item on the summary.
+const std::pair<const char*, int> SubcategoryFigures[] = {
+    {"@ 0.2850 * 1480", 2}, {"@ 0.2850 * 12345.50", 1}, {"@ 0.2850 * 999999.99", 3}};
+
 // Each text of the report and of the categories, vendors and charge-to accounts that it names is as long
 // as it may be, and each amount as large as it may be typed. Only the ordinary keys are short.
 std::string AddLongestReport(const THome& home) {
@@ -203,6 +213,10 @@ std::string AddLongestReport(const THome& home) {
     categories.push_back(Subcategory(parking, Full("PARKING AT THE AIRPORT AND HOTEL", Width::Line), 0.285));
     categories.back().ItemizeCode = 3;
     categories.back().SingleLineSummary = true;
+    for (const auto& [key, name] : SubcategoryNames) {
+        categories.push_back(Subcategory(key, name, 0.285));
+        categories.back().ItemizeCode = 2;
+    }
     home.AddCategories(categories);
     home.Write("KESTO.xrs",
                "KESTOe\0xrs"s +
@@ -216,7 +230,7 @@ std::string AddLongestReport(const THome& home) {
     for (DailyInfoEntry& entry : header.DailyEntries)
         entry = {Full("SAN FRANCISCO, CALIFORNIA, USA", Width::Line),
                  Full("MR. JOHNSON AND MS. FITZGERALD", Width::Line)};
-    const XRUInfo user{.Name = Full("ALEXANDRA MONTGOMERY", Width::Line),
+    const XRUInfo user{.Name = std::string(Width::Line - 1, 'W'),
                        .Company = Full("CONSOLIDATED WIDGETS", Width::Line),
                        .Address1 = Full("THOUSAND OAKS BOULEVARD", Width::Line),
                        .Address2 = Full("BUILDING SEVEN, SUITE FOUR", Width::Line),
@@ -234,6 +248,10 @@ std::string AddLongestReport(const THome& home) {
         item.NaturePurpose = Full("NEGOTIATION OF THE NEW CONTRACT", Width::Line);
         item.Reimbursable = index++ % 2;
         items.push_back(item);
+    }
+    for (int day = 0; const auto& [key, quantity] : SubcategoryItems) {
+        items.push_back(Item(day++, key, quantity));
+        items.back().TimePlace = "7 pm, Marriott";
     }
     for (const TOrdinaryKeys& keys : OrdinaryKeys) {
         items.push_back(Item(0, "0", 1, "Taxi"));
@@ -266,6 +284,19 @@ std::vector<std::string> Overprints(const TPdf& pdf) {
     return faults;
 }
 
+// How often the words stand together, and alone, on the printout's lines
+int Occurrences(const TPdf& pdf, const std::string& words) {
+    const std::string alone = " " + words + " ";
+    int count = 0;
+    for (const TPdf::Page& page : pdf.Pages)
+        for (const std::string& line : page.Lines()) {
+            const std::string padded = " " + line + " ";
+            for (auto at = padded.find(alone); at != std::string::npos; at = padded.find(alone, at + 1))
+                ++count;
+        }
+    return count;
+}
+
 std::vector<std::string> Words(const TPdf& pdf) {
     std::vector<std::string> words;
     for (const TPdf::Page& page : pdf.Pages)
@@ -292,30 +323,37 @@ const TMoney Dollar{"$", ""};
 const TMoney German{"EUR", "sLanguage=DEU\nsShortDate=dd.mm.yyyy\nsCurrency=EUR\niCurrency=3\n"};
 const TMoney Swiss{"CHF", "sCurrency=CHF\niCurrency=2\n"};
 
-// Whatever the sizes and the currency, a text is cut only where it would reach the next text, figure or
-// rule, figures and dates are whole, and the form's foot is on an A4 page.
+// Whatever the sizes, the currency and the paper, a text is cut only where it would reach the next text,
+// figure or rule, figures and dates are whole, also within a description, and the form's foot is on the page.
 TEST_P(PrintTest, AtEachSizeAndCurrencyWhatFitsIsWholeAndNothingIsOverAnythingOrOffThePage) {
     const std::string report = AddLongestReport(Home);
-    const auto onA4 = [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::A4)); };
-    const std::tuple<int, int, TMoney> cases[] = {
-        {6, 12, Dollar},  {6, 12, German},  {7, 12, Dollar},  {7, 12, German},  {7, 16, Dollar},
-        {8, 12, Dollar},  {8, 12, German},  {10, 12, Dollar}, {10, 12, German}, {10, 16, Swiss},
-        {12, 12, Dollar}, {12, 12, German}, {12, 12, Swiss},  {12, 16, German},
+    constexpr QPageSize::PageSizeId A4 = QPageSize::A4, Letter = QPageSize::Letter;
+    const std::tuple<int, int, TMoney, QPageSize::PageSizeId> cases[] = {
+        {5, 8, Dollar, Letter},   {6, 12, Dollar, A4},      {6, 12, German, A4},  {7, 12, Dollar, A4},
+        {7, 12, German, A4},      {7, 12, Swiss, Letter},   {7, 16, Dollar, A4},  {8, 12, Dollar, A4},
+        {8, 12, German, A4},      {10, 12, Dollar, A4},     {10, 12, German, A4}, {10, 16, Swiss, A4},
+        {11, 12, Dollar, Letter}, {12, 12, Dollar, A4},     {12, 12, German, A4}, {12, 12, Swiss, A4},
+        {12, 16, German, A4},     {12, 12, Dollar, Letter}, {13, 12, Dollar, A4}, {13, 12, German, Letter},
+        {14, 12, Swiss, A4},      {14, 14, Dollar, Letter}, {20, 24, Dollar, A4}, {20, 24, German, Letter},
+        {20, 12, Swiss, A4},      {20, 20, Swiss, Letter},
     };
-    for (const auto& [small, big, money] : cases) {
+    for (const auto& [small, big, money, paper] : cases) {
         Home.AddUser(Format("PrintSizeSmall=%i\nPrintSizeBig=%i\n", small, big));
         Home.Write("WIN.INI", "[windows]\ndevice=PDF,PDF,out.pdf\n[intl]\n"s + money.Intl);
         Start();
         Open(report);
         for (const char* printout : {Form, Summary}) {
             const std::string at =
-                Format("%s at %i and %i points with %s", printout == Form ? "the form" : "the summary", small,
-                       big, money.Name);
-            const TPdf pdf = Print(printout, onA4);
+                Format("%s at %i and %i points with %s on %s", printout == Form ? "the form" : "the summary",
+                       small, big, money.Name, paper == A4 ? "A4" : "Letter");
+            const TPdf pdf =
+                Print(printout, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
             EXPECT_THAT(Overprints(pdf), IsEmpty()) << at;
             EXPECT_THAT(OffPaper(pdf), IsEmpty()) << at;
             for (int day = 4; day <= 10; ++day)
                 EXPECT_THAT(Words(pdf), Contains(Format("03/%2.2i", day))) << at;
+            for (const auto& [figures, count] : SubcategoryFigures)
+                EXPECT_EQ(Occurrences(pdf, figures), count) << figures << " on " << at;
             if (printout == Form) {
                 const auto lines = pdf.Pages.at(0).Lines();
                 EXPECT_THAT(lines, Contains(StartsWith("Employee Signature"))) << at;

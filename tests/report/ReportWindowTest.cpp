@@ -45,8 +45,8 @@ TEST_F(ReportTest, ASubcategoryItemIsWorthItsRateTimesItsQuantity) {
 
     EXPECT_EQ(TWindow::GetFocus()->GetId(), Col::Amount) << "the description has become read-only on the way";
     EXPECT_EQ(XRGrid::DescriptionText(Grid().GetItems()[0]), "33.60 Totaled");
-    EXPECT_EQ(Grid().PrintDescription(Grid().GetItems()[0], XRGrid::WithQuantity::Yes),
-              "Mileage @ 0.2800 * 120");
+    const auto description = Grid().PrintDescription(Grid().GetItems()[0], XRGrid::WithQuantity::Yes);
+    EXPECT_EQ(description.Text + description.Figures, "Mileage @ 0.2800 * 120");
     EXPECT_THAT(Panel(), StartsWith("$0.00 $33.60 "));
 }
 
