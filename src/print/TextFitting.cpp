@@ -62,7 +62,9 @@ TFittedText FitBeforeFigures(TDC& dc, const TFont& font, std::string_view text, 
     dc.SelectFont(font);
     const std::string_view alone = Trim(figures, " ");
     if (const int room = limit - dc.GetTextWidth(figures); room >= 0) {
-        const std::string_view part = FittingPart(dc, text, room);
+        // The figures bring their own blank.
+        std::string_view part = FittingPart(dc, text, room);
+        part = part.substr(0, part.find_last_not_of(' ') + 1);
         return {std::string(part) + std::string(part.empty() ? alone : figures), font};
     }
     return {std::string(alone), FontToFit(dc, font, alone, limit)};

@@ -81,7 +81,9 @@ private:
     int DrawResRight(int id, int left, int right);
     // Figures and dates are never cut: one that is wider than its column, from one stop to the next, is
     // printed smaller. A figure stands at the column's right end, a date at its left. An amount's mark
-    // stands after it, before the next stop, and is made smaller with it.
+    // stands after it and keeps a blank's width from the next stop, markEnd: where it has no room there,
+    // the amount moves left to make it, and both are printed smaller where even that does not fit. The
+    // result is where the text on its left must stop.
     int DrawFigure(const std::string& text, int left, int right, const std::string& mark = {},
                    int markEnd = 0);
     int DrawAmount(double amount, int left, int right);

@@ -77,17 +77,18 @@ int XRSummaryReport::DrawResRight(int id, int left, int right) {
     return DrawRight(std::string(FittingPart(*DC, heading, right - left - BodyBlankWidth)), right);
 }
 
-// A figure keeps a blank's width from the column before, and its mark one from the next stop, so that two
-// figures never read as one.
+// A figure keeps a blank's width from the column before, and from the text on its left, so that it never
+// reads as one with either.
 int XRSummaryReport::DrawFigure(const std::string& text, int left, int right, const std::string& mark,
                                 int markEnd) {
     SelectFontToFit(" " + text, right - left);
     if (!mark.empty())
-        DC->SelectFont(FontToFit(*DC, DC->GetFont(), mark + " ", markEnd - right));
-    const int textLeft = DrawRight(text, right);
-    DrawLineText(mark, right);
+        DC->SelectFont(FontToFit(*DC, DC->GetFont(), " " + text + mark + " ", markEnd - left));
+    const int end = mark.empty() ? right : std::min(right, markEnd - DC->GetTextWidth(mark + " "));
+    const int textLeft = DrawRight(text, end);
+    DrawLineText(mark, end);
     DC->SelectFont(BodyFont);
-    return textLeft;
+    return textLeft - BodyBlankWidth;
 }
 
 int XRSummaryReport::DrawAmount(double amount, int left, int right) {
@@ -275,7 +276,7 @@ void XRSummaryReport::PrintTotalsBlock() {
         const int amountLeft = DrawAmount(row.Amount, ChargeTo, Amount);
         if (row.Figure) {
             DrawFigure(FmtInt(*row.Figure), Day, Category);
-            DrawResTextBefore(row.FigureLabel, Category + FigureGap, amountLeft);
+            DrawTextBefore(LoadString(row.FigureLabel), Category + FigureGap, amountLeft);
             RuleUnderLine(Amount - KeyWidth, TimePlace);
         }
         DrawTextBefore(row.Label, Description, box.Left, ClearOfLines);
