@@ -542,6 +542,12 @@ TEST_P(SilentInTheDialogTest, PrintSaysSoAndLeavesAFile) {
 
 const DialogStep DialogSteps[] = {DialogStep{"Print", [](TDialogScript&) {}},
                                   DialogStep{"AnotherPrinter", [](TDialogScript&) { Pick("Lab"); }},
+                                  DialogStep{"PrinterAfterFile",
+                                             [](TDialogScript&) {
+                                                 Pick(ToFile);
+                                                 AwaitInput();
+                                                 Pick("Office");
+                                             }},
                                   DialogStep{"Properties", [](TDialogScript& user) {
                                                  user.OnDialog("Escape");
                                                  Properties().click();

@@ -19,6 +19,8 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 constexpr std::size_t ChunkSize = 65536;
+// What the relay's thread is woken with
+constexpr char StopSign = 0, DropSign = 1;
 
 int ConnectTo(const std::string& socketPath) {
     sockaddr_un address{.sun_family = AF_UNIX};
@@ -64,26 +66,28 @@ TCupsRelay::TCupsRelay(const std::string& serverSocket) : ServerSocket(serverSoc
     const bool listening = bind(Listener, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
                            listen(Listener, SOMAXCONN) == 0 &&
                            getsockname(Listener, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
-                           pipe2(Stop, O_CLOEXEC) == 0;
+                           pipe2(Wake, O_CLOEXEC) == 0;
     EXPECT_TRUE(listening) << std::strerror(errno);
     Port = ntohs(address.sin_port);
     Runner = std::thread([this] { Relay(); });
 }
 
 TCupsRelay::~TCupsRelay() {
-    const char stop = 0;
-    EXPECT_EQ(write(Stop[1], &stop, 1), 1);
+    EXPECT_EQ(write(Wake[1], &StopSign, 1), 1);
     Runner.join();
     for (const auto& [client, link] : Links)
         link->Close();
-    for (const int descriptor : {Listener, Stop[0], Stop[1]})
+    for (const int descriptor : {Listener, Wake[0], Wake[1]})
         close(descriptor);
 }
 
 void TCupsRelay::Follow(const TPlan& plan) {
-    const std::lock_guard lock(Lock);
-    Plan = plan;
-    Accepted = 0;
+    {
+        const std::lock_guard lock(Lock);
+        Plan = plan;
+        Accepted = 0;
+    }
+    EXPECT_EQ(write(Wake[1], &DropSign, 1), 1);
 }
 
 std::string TCupsRelay::Address() const {
@@ -111,7 +115,7 @@ void TCupsRelay::Relay() {
             const std::lock_guard lock(Lock);
             return std::pair(Plan.Delay, Plan.Answer);
         }();
-        std::vector<pollfd> watched{{Stop[0], POLLIN, 0}, {Listener, POLLIN, 0}};
+        std::vector<pollfd> watched{{Wake[0], POLLIN, 0}, {Listener, POLLIN, 0}};
         int timeout = -1;
         const TClock::time_point now = TClock::now();
         for (const auto& [client, link] : Links) {
@@ -126,8 +130,15 @@ void TCupsRelay::Relay() {
         }
         if (poll(watched.data(), watched.size(), timeout) < 0)
             continue;
-        if (watched[0].revents)
-            return;
+        if (watched[0].revents) {
+            char sign = StopSign;
+            if (read(Wake[0], &sign, 1) != 1 || sign == StopSign)
+                return;
+            for (const auto& [client, link] : Links)
+                link->Close();
+            Links.clear();
+            continue;
+        }
         if (watched[1].revents & POLLIN)
             Accept();
 

@@ -27,8 +27,8 @@ public:
     TCupsRelay(const TCupsRelay&) = delete;
     TCupsRelay& operator=(const TCupsRelay&) = delete;
 
-    // From now on; the connections that it passes are counted from now. Until the first plan, each side
-    // hears the other at once.
+    // From now on, for new connections: those that are open end. The connections that it passes are
+    // counted from now. Until the first plan, each side hears the other at once.
     void Follow(const TPlan& plan);
 
     // "127.0.0.1:port"
@@ -44,8 +44,8 @@ private:
     TPlan Plan;
     int Listener = -1;
     int Port = 0;
-    // Written to end the relay
-    int Stop[2] = {-1, -1};
+    // Written to end the relay, or the connections that are open
+    int Wake[2] = {-1, -1};
     int Accepted = 0;
     std::map<int, std::unique_ptr<TLink>> Links;
     std::thread Runner;

@@ -1,6 +1,5 @@
 #include "platform/printing/TPrintDialog.h"
 
-#include "platform/printing/TPrintCommand.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/TApplication.h"
 
@@ -99,18 +98,29 @@ void TPrintDialog::accept() {
         QPrintDialog::accept();
         return;
     }
-    std::string refusal;
     if (Devices->currentIndex() == NoDevice)
-        refusal = "Choose a printer, or a file, to print to.";
-    else if (!IsFilePicked())
-        if (const TPrintCommand::TAnswer system = TPrintCommand::AskPrintingSystemAgain();
-            system.State != TPrintCommand::TState::Answers)
-            refusal = system.Problem + "\nChoose a file to print to.";
-    if (refusal.empty()) {
+        Refuse("Choose a printer, or a file, to print to.");
+    else if (IsFilePicked() || PrintingSystemAnswers(TPrintCommand::AskPrintingSystemAgain()))
         QPrintDialog::accept();
-        return;
-    }
-    MessageBox(refusal, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+}
+
+// Qt's questions, as it takes the choices, may use up the time that the step has: it then makes the job
+// one for a file of no name. The dialog stays, for a file to be picked.
+void TPrintDialog::done(int result) {
+    if (result != Accepted || !Devices || IsFilePicked() ||
+        PrintingSystemAnswers(TPrintCommand::PrintingSystem()))
+        QPrintDialog::done(result);
+}
+
+bool TPrintDialog::PrintingSystemAnswers(const TPrintCommand::TAnswer& system) {
+    if (system.State == TPrintCommand::TState::Answers)
+        return true;
+    Refuse(system.Problem + "\nChoose a file to print to.");
+    return false;
+}
+
+void TPrintDialog::Refuse(const std::string& reason) {
+    MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
     Devices->setFocus();
 }
 

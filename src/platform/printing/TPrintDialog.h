@@ -4,6 +4,7 @@
 // printer proposes a file that can be written, for a switch to a file.
 #pragma once
 
+#include "platform/printing/TPrintCommand.h"
 #include "platform/printing/TPrintout.h"
 
 #include <QAbstractButton>
@@ -19,11 +20,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void accept() override;
+    void done(int result) override;
 
 private:
     void AskBeforeQt(QAbstractButton& properties);
     void AskForPickedPrinter();
     void PickNone();
+    // Says why not, where it does not.
+    bool PrintingSystemAnswers(const TPrintCommand::TAnswer& system);
+    void Refuse(const std::string& reason);
     // The file is the last of the devices.
     bool IsFilePicked() const;
 
