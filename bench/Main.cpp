@@ -25,6 +25,8 @@ const TBound Bounds[] = {
     {"storing an amount among 10,000, against 20", "Store10000", "Store20", 2},
     {"paging down among 10,000, against 100", "PageDown10000", "PageDown100", 1.2},
     {"the summary of 10,000 items, against 1,000", "PrintSummary10000", "PrintSummary1000", 12},
+    {"seconds from a print command to a window, each answer 1.5 s late",
+     "PrintWhileLate1500 seconds to a window", "", 8},
     {"wake-ups in five idle seconds", "Idle20 wake-ups", "", 0},
     {"the heap after 500 openings, against before", "OpenAndClose20 heap growth", "", 1.05},
 };

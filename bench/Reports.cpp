@@ -1,5 +1,6 @@
 // Working on a report of a given number of items, through the real windows and real files.
 #include "Process.h"
+#include "support/TCupsServer.h"
 #include "support/TProgram.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include <malloc.h>
@@ -86,6 +88,28 @@ void PrintSummary(benchmark::State& state) {
     Measure(state, prepare, [] { Press("Alt+X S"); });
 }
 
+// The seconds from a print command to its first window, message or dialog, while the printing system
+// answers each question late
+void PrintWhileLate(benchmark::State& state) {
+    TSample sample(20);
+    sample.Home.Write("WIN.INI", "");
+    TCupsServer cups;
+    cups.AddQueue("Office");
+    cups.SetDefault("Office");
+    cups.PutRelayInFront().Follow({.Delay = std::chrono::milliseconds(state.range())});
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<std::chrono::duration<double>> shown;
+        sample.OnEachShow([&] { shown = shown.value_or(std::chrono::steady_clock::now() - start); });
+        sample.OnDialog("Escape");
+        Press("Ctrl+P");
+        sample.OnEachShow(nullptr);
+        sample.Messages();
+        state.counters["seconds to a window"] =
+            shown.value_or(std::chrono::steady_clock::now() - start).count();
+    }
+}
+
 // With the caret's blink switched off, nothing at all should wake the program.
 void Idle(benchmark::State& state) {
     constexpr int seconds = 5;
@@ -126,6 +150,7 @@ BENCHMARK(Open)->Arg(20)->Arg(10'000)->Iterations(20);
 BENCHMARK(Store)->Arg(20)->Arg(10'000)->Iterations(100);
 BENCHMARK(PageDown)->Arg(100)->Arg(10'000)->Iterations(200);
 BENCHMARK(PrintSummary)->Arg(1'000)->Arg(10'000)->Iterations(1);
+BENCHMARK(PrintWhileLate)->Arg(1500)->Iterations(1)->Repetitions(1);
 BENCHMARK(Idle)->Arg(20)->Iterations(1)->Repetitions(1);
 BENCHMARK(OpenAndClose)->Arg(20)->Iterations(500)->Repetitions(1);
 
