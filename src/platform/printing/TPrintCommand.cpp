@@ -2,7 +2,6 @@
 
 #include "platform/printing/TCupsLibrary.h"
 #include "platform/printing/TCupsWatchdog.h"
-
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/TApplication.h"
 
@@ -82,8 +81,8 @@ void TSteps::Ended() {
     KeepFromSlowSystem();
     if (Watchdog.Expired() && !std::exchange(Told, true) &&
         !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        QTimer::singleShot(0, this, [] {
-            MessageBox(Answer->Problem, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+        QTimer::singleShot(0, this, [problem = Answer->Problem] {
+            MessageBox(problem, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
         });
     Watchdog.Disarm();
 }
@@ -164,6 +163,7 @@ void TPrintCommand::ShieldToolkit(bool printersNeeded) {
         PointCupsAway(*cups);
 }
 
+// A step that ran out of time before is noted first: the one that follows the work starts afresh.
 TPrintCommand::TOwnWork::TOwnWork() {
     KeepFromSlowSystem();
     if (Steps)
