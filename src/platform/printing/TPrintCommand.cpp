@@ -81,9 +81,7 @@ void TSteps::Ended() {
     KeepFromSlowSystem();
     if (Watchdog.Expired() && !std::exchange(Told, true) &&
         !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        QTimer::singleShot(0, this, [problem = Answer->Problem] {
-            MessageBox(problem, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
-        });
+        QTimer::singleShot(0, this, [problem = Answer->Problem] { TPrintCommand::Tell(problem); });
     Watchdog.Disarm();
 }
 
@@ -146,6 +144,11 @@ TPrintCommand::TAnswer TPrintCommand::AskPrintingSystemAgain() {
         ShieldToolkit(true);
     }
     return PrintingSystem();
+}
+
+void TPrintCommand::Tell(const std::string& text) {
+    MessageBox(text, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    BeginStep();
 }
 
 void TPrintCommand::BeginStep() {

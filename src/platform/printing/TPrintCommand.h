@@ -31,6 +31,8 @@ public:
     // Asked anew, for a printer that the user picked after a while in a dialog, unless the step has already
     // waited too long on it. The toolkit is kept from the system, or let back to it, by the answer.
     static TAnswer AskPrintingSystemAgain();
+    // A message of the command's. However the user ends it, a step begins then.
+    static void Tell(const std::string& text);
     // The user took a step that a key or a button of the program's own does not show, such as answering
     // a message through the window's frame, or picking a printer by the wheel.
     static void BeginStep();

@@ -1,8 +1,5 @@
 #include "platform/printing/TPrintDialog.h"
 
-#include "platform/window/CommonDialogs.h"
-#include "platform/window/TApplication.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -120,7 +117,7 @@ bool TPrintDialog::PrintingSystemAnswers(const TPrintCommand::TAnswer& system) {
 }
 
 void TPrintDialog::Refuse(const std::string& reason) {
-    MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    TPrintCommand::Tell(reason);
     Devices->setFocus();
 }
 

@@ -12,7 +12,6 @@
 #include "platform/system/Path.h"
 #include "platform/system/TStagedFile.h"
 #include "platform/system/Text.h"
-#include "platform/window/CommonDialogs.h"
 #include "platform/window/TApplication.h"
 
 #include <QBuffer>
@@ -44,11 +43,6 @@ TSize MarginsOf(const QPageLayout& layout) {
 QString DocumentsDirectory() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-void Tell(const std::string& text) {
-    MessageBox(text, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
-    TPrintCommand::BeginStep();
 }
 
 } // namespace
@@ -136,7 +130,7 @@ public:
                         QueueOptions(printer.Copies));
         Reason = result.Text;
         if (result.Outcome == TCupsQueue::TOutcome::Waiting)
-            Tell("\"" + printout.Title + "\" waits in a stopped queue.\n" + result.Text);
+            TPrintCommand::Tell("\"" + printout.Title + "\" waits in a stopped queue.\n" + result.Text);
         return result.Outcome == TCupsQueue::TOutcome::Failed ? Outcome::Failed : Outcome::Printed;
     }
 
@@ -296,7 +290,7 @@ void TPrinter::Setup() {
     ShieldToolkit();
     ResetDC();
     if (const auto missed = PrintersMissed())
-        Tell(*missed + "\nThe paper can be set up for a file until it answers.");
+        TPrintCommand::Tell(*missed + "\nThe paper can be set up for a file until it answers.");
     QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
     if (GetJob().RunDialog(dialog))
         TakeOrientation();
@@ -313,10 +307,10 @@ bool TPrinter::Print(TPrintout& printout) {
     job.setFromTo(0, 0);
     const std::optional<std::string> problem = job.QueueProblem();
     if (problem)
-        Tell("The printer " + FromQt(job.GetQueue()) + " cannot be used.\n" + *problem +
-             "\nChoose another printer, or a file, in the print dialog.");
+        TPrintCommand::Tell("The printer " + FromQt(job.GetQueue()) + " cannot be used.\n" + *problem +
+                            "\nChoose another printer, or a file, in the print dialog.");
     else if (const auto missed = PrintersMissed())
-        Tell(*missed + "\nThe print dialog offers a file until it answers.");
+        TPrintCommand::Tell(*missed + "\nThe print dialog offers a file until it answers.");
     ResetDC();
     TPrintDialog dialog(job, job.GetQueue(), problem.has_value(), job.ProposedFile(printout.Title), offered,
                         ActiveTopLevelWidget());
@@ -331,6 +325,6 @@ bool TPrinter::Print(TPrintout& printout) {
     const Job::Outcome outcome =
         job.GetQueue().isEmpty() ? job.RunToFile(*this, printout) : job.RunToQueue(*this, printout);
     if (outcome == Job::Outcome::Failed)
-        Tell("\"" + printout.Title + "\" was not printed.\n" + job.Reason);
+        TPrintCommand::Tell("\"" + printout.Title + "\" was not printed.\n" + job.Reason);
     return outcome == Job::Outcome::Printed;
 }
