@@ -49,6 +49,13 @@ bool NamesServer(const std::string& settings) {
     return false;
 }
 
+// A host with its port, or a local socket by its path
+std::string TheSystemAt(const TCups& cups) {
+    const std::string server = CupsHostServer(cups);
+    return "The printing system at " + server +
+           (server.starts_with('/') ? std::string() : ":" + std::to_string(cups.ippPort()));
+}
+
 } // namespace
 
 const TCups* TCups::Get() {
@@ -69,17 +76,6 @@ TCupsOwned<http_t> ConnectToCups(const TCups& cups) {
 std::string CupsHostServer(const TCups& cups) {
     return HostServer.empty() ? cups.cupsServer() : HostServer;
 }
-
-namespace {
-
-// A host with its port, or a local socket by its path
-std::string TheSystemAt(const TCups& cups) {
-    const std::string server = CupsHostServer(cups);
-    return "The printing system at " + server +
-           (server.starts_with('/') ? std::string() : ":" + std::to_string(cups.ippPort()));
-}
-
-} // namespace
 
 bool CupsServerNamed(const TCups& cups) {
     const std::string server = CupsHostServer(cups);

@@ -22,11 +22,14 @@ struct TQueueState {
     std::string Reason;
 };
 
-// Once a step of the command has waited too long on the printing system, each wait ends at once, and that,
-// not the error that it leaves, is the reason.
+// Once a step of the command has waited too long on the printing system, each wait ends at once.
+bool GivenUp() {
+    return TPrintCommand::PrintingSystem().State != TPrintCommand::TState::Answers;
+}
+
+// Then that, not the error that it leaves, is the reason.
 std::string Why(std::string error) {
-    const TPrintCommand::TAnswer system = TPrintCommand::PrintingSystem();
-    return system.State == TPrintCommand::TState::Answers ? error : system.Problem;
+    return GivenUp() ? TPrintCommand::PrintingSystem().Problem : error;
 }
 
 std::string Saying(const std::string& reason) {
@@ -143,8 +146,7 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
             Why("The job could not be handed to the printer " + Name + ": " + lastError());
         // A server that was given up on may not hear of it: its queue keeps what it has, and ends it
         // unfinished after a while.
-        if (cups->cupsCancelDestJob(server, dest.get(), job) != IPP_STATUS_OK &&
-            TPrintCommand::PrintingSystem().State != TPrintCommand::TState::Answers)
+        if (cups->cupsCancelDestJob(server, dest.get(), job) != IPP_STATUS_OK && GivenUp())
             return {TOutcome::Failed, reason + "\nThe printer's queue may still hold the job."};
         return {TOutcome::Failed, reason};
     }
