@@ -1,6 +1,9 @@
 #include "support/Fixtures.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
+#include <QLineEdit>
 
 #include <filesystem>
 
@@ -96,6 +99,46 @@ TEST_F(FileMenuTest, SaveAsCopiesWithThePendingEditButNeverOverAnOpenReport) {
         EXPECT_THAT(Messages(), ElementsAre(HasSubstr("replace it?"), StartsWith(message)));
     }
     EXPECT_EQ(Home.Files(), before);
+}
+
+// As a line copied from a text editor or a terminal holds it
+TEST_F(FileMenuTest, TheFileDialogsTakeAPastedNameUpToItsLineEndAndWriteNoNameWithAControlCharacter) {
+    StartWith({Item(0, "0", 1)});
+    const struct {
+        const char* Pasted;
+        const char* Keys;
+        const char* Written;
+    } cases[] = {{"t2.xr\n", "Ctrl+A Ctrl+V Return", "t2.xr"},
+                 {"\r\nt3.xr\r\nnotes.txt", "Ctrl+A Shift+Ins Return", "t3.xr"},
+                 {"t4\t.xr", "Ctrl+A Ctrl+V Return", "t4 .xr"},
+                 {"t5\a.xr", "Ctrl+A Ctrl+V 't5.xr' Return", "t5.xr"}};
+    for (const auto& [pasted, keys, written] : cases) {
+        QApplication::clipboard()->setText(pasted);
+        OnDialog(keys);
+        Press("Alt+F A");
+        EXPECT_TRUE(fs::exists(Home.Path("ann/"s + written))) << written;
+    }
+    EXPECT_THAT(Messages(), ElementsAre("The pasted text was not taken: it holds a character that cannot be "
+                                        "stored (U+0007)."));
+
+    // A name that the dialog sets of its own, as from a file of its list
+    OnDialog([] {
+        QApplication::activeModalWidget()->findChild<QLineEdit*>("fileNameEdit")->setText("t6\x01.xr");
+        Press("Return");
+    });
+    OnDialog("Esc");
+    Press("Alt+F A");
+    EXPECT_THAT(Messages(),
+                ElementsAre("A file's name cannot hold the character U+0001. Choose another name."));
+    for (const auto& [name, bytes] : Home.Files())
+        EXPECT_TRUE(std::ranges::none_of(name, [](char c) {
+            return std::iscntrl(static_cast<unsigned char>(c));
+        })) << name;
+
+    QApplication::clipboard()->setText("t2.xr\r\n");
+    OnDialog("Ctrl+A Ctrl+V Return");
+    Press("Ctrl+O");
+    EXPECT_EQ(Grid().FileName, Home.Path("ann/t2.xr"));
 }
 
 TEST_F(FileMenuTest, ANewWindowIsMaximizedLikeTheActiveOne) {

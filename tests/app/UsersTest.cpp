@@ -1,6 +1,11 @@
 #include "robustness/Faults.h"
 #include "support/Fixtures.h"
 
+#include "platform/window/Desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+
 #include <filesystem>
 
 namespace {
@@ -112,6 +117,28 @@ TEST_F(UsersTest, ADirectoryIsTakenOnlyWhileItsUserIsInTheTable) {
     Start();
     EXPECT_THAT(Messages(), ElementsAre(StartsWith("No default user found.")));
     EXPECT_THAT(UserItems(), ElementsAre("&1 Ann Again (ANN)"));
+}
+
+// The directory's name is kept in the settings, which hold only what Windows-1252 has.
+TEST_F(UsersTest, TheDirectoryOfANewUserTakesAPastedLineAndNothingThatTheSettingsCannotHold) {
+    Start();
+    const int beeps = MessageBeepCount();
+    OnDialog([this, beeps] {
+        QApplication::clipboard()->setText("ab\tc\U0001F600");
+        Press("Ctrl+A Ctrl+V");
+        EXPECT_THAT(Messages(),
+                    ElementsAre("The pasted text was not taken: it holds a character that cannot be "
+                                "stored (U+1F600)."));
+        Type("\u2192");
+        EXPECT_EQ(MessageBeepCount(), beeps + 1);
+        QApplication::clipboard()->setText("ab\tc\nd\U0001F600");
+        Press("Ctrl+A Shift+Ins Return");
+    });
+    OnDialog("'Ab' Return");
+    Press("Alt+M U");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
+    EXPECT_TRUE(fs::exists(Home.Path("ab c/kesto.xru")));
+    EXPECT_THAT(Home.Read("KESTO.ini"), HasSubstr("User1=" + Home.Path("ab c") + "\n"));
 }
 
 TEST_F(UsersTest, AUserWhoseFileCannotBeRewrittenIsNotAdded) {

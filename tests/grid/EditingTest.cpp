@@ -181,19 +181,27 @@ TEST_F(GridTest, ANumberPastedWithTooManyDecimalsIsRefusedWithTheDecimalsItTakes
     }
 }
 
+// A column of a spreadsheet's cells may be longer than the toolkit's own limit for a line.
+const std::string LongColumn = "\n" + std::string(40'000, 'x');
+
 // As a spreadsheet's cell or a terminal's line comes, by each way of pasting
 TEST_F(GridTest, AFieldTakesAPastedTextUpToItsFirstLineEndWithBlanksForItsTabs) {
     const struct {
-        const char* Pasted;
+        std::string Pasted;
         const char* Keys;
         const char* Taken;
-    } cases[] = {{"Taxi\n", "Ctrl+V", "Taxi"},         {"Taxi\r\n", "Shift+Ins", "Taxi"},
-                 {"Line1\nLine2", "Alt+E P", "Line1"}, {"Taxi\tcab", "Ctrl+V", "Taxi cab"},
-                 {"\r\nBus\r\n", "Ctrl+V", "Bus"},     {"a\tb\tc\td\te\n", "Ctrl+V", "a b c d "}};
+    } cases[] = {{"Taxi\n", "Ctrl+V", "Taxi"},
+                 {"Taxi\r\n", "Shift+Ins", "Taxi"},
+                 {"Line1\nLine2", "Alt+E P", "Line1"},
+                 {"Taxi\tcab", "Ctrl+V", "Taxi cab"},
+                 {"\r\nBus\r\n", "Ctrl+V", "Bus"},
+                 {"a\tb\tc\td\te\n", "Ctrl+V", "a b c d "},
+                 {"Taxi" + LongColumn, "Ctrl+V", "Taxi"},
+                 {"Bus\t" + LongColumn, "Shift+Ins", "Bus "}};
     Show(std::size(cases) + 1);
     const int beeps = MessageBeepCount();
     for (int row = 0; const auto& [pasted, keys, taken] : cases) {
-        QApplication::clipboard()->setText(pasted);
+        QApplication::clipboard()->setText(QString::fromStdString(pasted));
         Press(keys + " Down"s);
         EXPECT_EQ(Grid->Cells[Cell(row++, TextId)], TValue(std::string(taken))) << keys;
     }
@@ -204,19 +212,24 @@ TEST_F(GridTest, AFieldTakesAPastedTextUpToItsFirstLineEndWithBlanksForItsTabs) 
 TEST_F(GridTest, APastedTextThatIsRefusedSaysWhy) {
     const struct {
         const char* Typed;
-        const char* Pasted;
+        std::string Pasted;
         const char* Message;
     } cases[] = {
         {"", "Taxi \u2192 Hotel\n",
          "The pasted text was not taken: it holds a character that cannot be stored (U+2192)."},
         {"", "Bell\a", "The pasted text was not taken: it holds a character that cannot be stored (U+0007)."},
-        {"'eight ch'", "s\n", "The pasted text was not taken: the field is full."}};
+        {"", "x\U0001F600",
+         "The pasted text was not taken: it holds a character that cannot be stored (U+1F600)."},
+        {"", "Taxi\a" + LongColumn,
+         "The pasted text was not taken: it holds a character that cannot be stored (U+0007)."},
+        {"'eight ch'", "s\n", "The pasted text was not taken: the field is full."},
+        {"'eight ch'", "s" + LongColumn, "The pasted text was not taken: the field is full."}};
     Show(std::size(cases));
     for (int row = 0; const auto& [typed, pasted, message] : cases) {
         ClickCell(row++, TextId);
         Enter(typed);
         const std::string before = TWindow::GetFocus()->GetText();
-        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QApplication::clipboard()->setText(QString::fromStdString(pasted));
         Press("End Ctrl+V");
         EXPECT_THAT(Messages(), ElementsAre(message)) << pasted;
         EXPECT_EQ(TWindow::GetFocus()->GetText(), before) << pasted;

@@ -41,7 +41,7 @@ TEST_F(DialogsTest, MiscellaneousInformationIsCheckedOnLeavingAndOnOkButNotOnCan
 // As in the grid: Alt+Backspace undoes, a double-click takes a number whole, and a pasted line is taken.
 TEST_F(DialogsTest, ADialogsFieldsUndoByAltBackspaceSelectANumberWholeAndTakeAPastedLine) {
     const std::string path = StartWith({Item(0, "0", 1)}, Header(25.5));
-    OnDialog([] {
+    OnDialog([this] {
         TWindow& cashAdvance = *CurrentDialog().ChildWithId(Ctl::Misc::CashAdvance);
         Enter("'3' Alt+Backspace");
         EXPECT_EQ(cashAdvance.GetText(), "25.50");
@@ -50,8 +50,12 @@ TEST_F(DialogsTest, ADialogsFieldsUndoByAltBackspaceSelectANumberWholeAndTakeAPa
         Type("7");
         EXPECT_EQ(cashAdvance.GetText(), "7");
         // A field of several lines keeps them.
-        QApplication::clipboard()->setText("Trade fair\tBerlin\r\nHall 4");
+        // whose line ends are no reason to refuse one
+        QApplication::clipboard()->setText("Room\r\n5 \u2192 6");
         Click(*CurrentDialog().ChildWithId(Ctl::Misc::Reason), {5, 5});
+        Press("Ctrl+V");
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cannot be stored (U+2192).")));
+        QApplication::clipboard()->setText("Trade fair\tBerlin\r\nHall 4");
         Press("Ctrl+V Return");
     });
     Press("F11");
@@ -59,10 +63,18 @@ TEST_F(DialogsTest, ADialogsFieldsUndoByAltBackspaceSelectANumberWholeAndTakeAPa
     EXPECT_EQ(std::tuple(stored.CashAdvance, stored.ReasonForTrip),
               std::tuple(7.0, "Trade fair Berlin\r\nHall 4"));
 
-    OnDialog([] {
+    OnDialog([this] {
         QApplication::clipboard()->setText("Zoë\tLee\r\n");
         Press("Ctrl+V");
         EXPECT_EQ(TWindow::GetFocus()->GetText(), "Zoë Lee");
+        // However long the column of cells that follows the line, and with the reason that holds
+        QApplication::clipboard()->setText("Zoë\r\n" + QString(40'000, 'x'));
+        Press("Home Shift+End Ctrl+V");
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), "Zoë");
+        QApplication::clipboard()->setText("x\U0001F600");
+        Press("Ctrl+V");
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cannot be stored (U+1F600).")));
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), "Zoë");
         Press("Esc");
     });
     Press("F10");

@@ -1,5 +1,6 @@
 #include "platform/controls/TEdit.h"
 
+#include "platform/qt/Pasting.h"
 #include "platform/qt/Peer.h"
 #include "platform/system/Text.h"
 #include "platform/window/CommonDialogs.h"
@@ -15,49 +16,21 @@
 #include <QScopedValueRollback>
 #include <QValidator>
 
+#include <climits>
+
 namespace {
 
 // The gap that Qt leaves beside a line edit's text.
 constexpr int TextMargin = 2;
 
-bool IsRefused(QChar character) {
-    return !IsAnsi(character.unicode()) || character.category() == QChar::Other_Control;
-}
-
-int RefusedCount(const QString& text) {
-    return std::ranges::count_if(text, IsRefused);
-}
-
 // A paste that brings more than a keystroke says why it is not taken.
-void SayWhyPasteIsRefused(TEdit& edit, const QString& pasted) {
-    const auto refused = std::ranges::find_if(pasted, IsRefused);
-    const auto code = [&] {
-        return FromQt(QString::number(refused->unicode(), 16).toUpper().rightJustified(4, '0'));
-    };
-    const std::string reason =
-        refused == pasted.end()
-            ? "The pasted text was not taken: the field is full."
-            : "The pasted text was not taken: it holds a character that cannot be stored (U+" + code() + ").";
-    MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+void SayWhyPasteIsRefused(TEdit& edit, const QString& line) {
+    MessageBox(WhyPasteIsRefused(line), TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
     edit.SetFocus();
 }
 
 std::optional<std::string> PastedTextIf(bool pasting, QClipboard::Mode from = QClipboard::Clipboard) {
     return pasting ? std::optional(FromQt(QApplication::clipboard()->text(from))) : std::nullopt;
-}
-
-bool IsLineEnd(QChar character) {
-    return character == '\n' || character == '\r';
-}
-
-// What another program copies often ends in a line end, as a spreadsheet's cell or a terminal's line does,
-// or holds tabs between its columns. A line takes it up to its first line end after some text, with
-// blanks for the tabs, and a number without the blanks around it.
-QString LineOfPasted(const QString& pasted, bool number) {
-    const auto start = std::ranges::find_if_not(pasted, IsLineEnd);
-    QString line(start, std::find_if(start, pasted.end(), IsLineEnd) - start);
-    line.replace('\t', ' ');
-    return number ? line.trimmed() : line;
 }
 
 // The paste ends at the caret.
@@ -260,7 +233,7 @@ private:
         if (!text.isEmpty())
             insertPlainText(text);
         else if (Pasting)
-            Edit.Post([&edit = Edit, given] { SayWhyPasteIsRefused(edit, given); });
+            Edit.Post([&edit = Edit, given] { SayWhyPasteIsRefused(edit, QString(given).remove('\n')); });
         else
             MessageBeep();
     }
@@ -303,6 +276,8 @@ std::unique_ptr<TPeer> TEdit::PerformCreate() {
     widget->setReadOnly(HasStyle(Style::ReadOnly));
     widget->setFrame(HasStyle(Style::Border));
     widget->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The toolkit would cut a long paste before the filter sees it, and judge a line that it never had.
+    widget->setMaxLength(INT_MAX);
     widget->setValidator(new LineFilter(*this, widget, &peer->Lifetime));
     QObject::connect(widget, &QLineEdit::textChanged, &peer->Lifetime, noteChange);
     return peer;

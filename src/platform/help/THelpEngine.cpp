@@ -2,6 +2,7 @@
 
 #include "platform/qt/Convert.h"
 #include "platform/qt/Dispatch.h"
+#include "platform/qt/Pasting.h"
 #include "platform/window/Desktop.h"
 
 #include <QBoxLayout>
@@ -161,6 +162,7 @@ private:
                 (new QListWidgetItem(ToQt(keyword), Keywords))->setData(TopicRole, ToQt(topic.Name));
         Keywords->sortItems();
         Key->setPlaceholderText("Type a word");
+        KeepToOneLine(*Key, TFieldText::Any);
         connect(Key, &QLineEdit::textChanged, [this](const QString& key) { Narrow(key); });
         connect(Keywords, &QListWidget::currentItemChanged, [this](const QListWidgetItem* keyword) {
             if (keyword)

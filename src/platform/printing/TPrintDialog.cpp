@@ -1,5 +1,7 @@
 #include "platform/printing/TPrintDialog.h"
 
+#include "platform/qt/Pasting.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -95,8 +97,12 @@ void TPrintDialog::accept() {
         QPrintDialog::accept();
         return;
     }
+    const auto fileName = findChild<QLineEdit*>(FileField);
     if (Devices->currentIndex() == NoDevice)
         Refuse("Choose a printer, or a file, to print to.");
+    else if (const auto refused =
+                 IsFilePicked() && fileName ? WhyFileNameIsRefused(fileName->text()) : std::nullopt)
+        Refuse(*refused);
     else if (IsFilePicked() || PrintingSystemAnswers(TPrintCommand::AskPrintingSystemAgain()))
         QPrintDialog::accept();
 }

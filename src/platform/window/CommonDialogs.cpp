@@ -2,6 +2,7 @@
 
 #include "platform/qt/Convert.h"
 #include "platform/qt/Dispatch.h"
+#include "platform/qt/Pasting.h"
 #include "platform/system/Path.h"
 #include "platform/system/Text.h"
 
@@ -80,6 +81,10 @@ bool FileSaveDialog(TOpenSaveData& data) {
     constexpr const char* caption = "Save As";
     constexpr TMessageStyle question{TMessageButtons::YesNo, TMessageIcon::Exclamation, true};
     while (ChooseFile(data, caption, QFileDialog::AcceptSave)) {
+        if (const auto refused = WhyFileNameIsRefused(ToQt(LastComponent(data.FileName)))) {
+            MessageBox(*refused, caption, {.Icon = TMessageIcon::Exclamation});
+            continue;
+        }
         const std::string text =
             LastComponent(data.FileName) + " already exists.\nDo you want to replace it?";
         if (!FileExists(data.FileName) || MessageBox(text, caption, question) == TAnswer::Yes)

@@ -2,11 +2,13 @@
 
 #include "platform/qt/Dispatch.h"
 #include "platform/qt/Painting.h"
+#include "platform/qt/Pasting.h"
 #include "platform/qt/Peer.h"
 #include "platform/window/Desktop.h"
 #include "platform/window/TApplication.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
@@ -177,6 +179,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         if (!receiver->isWidgetType() || !TApplication::Exists())
             return QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(receiver); dialog && !WindowOwning(dialog))
+                KeepToolkitFieldsToOneLine(*dialog);
         return Route(static_cast<QWidget&>(*receiver), *event) || QApplication::notify(receiver, event);
     }
 };

@@ -1,0 +1,36 @@
+// What a one-line field makes of a text that another program copied. A spreadsheet's cell or a terminal's
+// line ends in a line end, and columns come with tabs between them: a line takes the text up to its first
+// line end after some text, with a blank for each tab, however long the rest is. A paste that is not taken
+// says why.
+//
+// The program's own fields apply these rules with their own limits; the toolkit's dialogs, such as the file
+// dialogs and the prompt for a directory, have their one-line fields held to them when they are shown.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QDialog;
+class QLineEdit;
+
+// Windows-1252 lacks it, or it is a control character.
+bool IsRefused(char32_t character);
+bool IsControl(char32_t character);
+int RefusedCount(const QString& text);
+
+QString LineOfPasted(const QString& pasted, bool number);
+// Names the first character that is refused by its code; where there is none, the field had no room.
+std::string WhyPasteIsRefused(const QString& line);
+// "U+00E9", or "U+1F600" for a character beyond the first 65,536
+std::string CodeOf(char32_t character);
+// Why no file is written under this name, as a file dialog may take one from its list; nothing where one is
+std::optional<std::string> WhyFileNameIsRefused(const QString& name);
+
+// What a field of the toolkit's own may hold: what the files can store, or any character but a control
+// character, as a name of the host's may
+enum class TFieldText { Stored, Any };
+void KeepToOneLine(QLineEdit& field, TFieldText text);
+// Those of a file dialog, and the print dialog's file, take a name of the host; the others what is stored.
+void KeepToolkitFieldsToOneLine(QDialog& dialog);
