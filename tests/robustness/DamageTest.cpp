@@ -83,15 +83,21 @@ protected:
         home.Write("WIN.INI", "[windows]\r\ndevice=PDF,PDF,out.pdf\r\n[intl]\r\n" + intl);
 
         int damaged = 2;
-        for (const char* name : {"KESTO.xrc", "KESTO.xrs", "ann/kesto.xru", "ann/19960310.xr"})
+        ReportDamaged = false;
+        for (const char* name : {"KESTO.xrc", "KESTO.xrs", "ann/kesto.xru", Report})
             if (Below(8) > 0) {
                 std::string bytes = home.Read(name);
                 Damage(bytes);
                 home.Write(name, bytes);
                 ++damaged;
+                ReportDamaged = name == Report;
             }
         return damaged;
     }
+
+    static constexpr const char* Report = "ann/19960310.xr";
+    // Whether the last furnishing damaged the report itself
+    bool ReportDamaged = false;
 
     std::mt19937 Random{Seed()};
 };
@@ -99,16 +105,22 @@ protected:
 TEST_F(DamageTest, NothingCrashesOrHangs) {
     int damaged = 0;
     int printed = 0;
+    // The rounds in which a damaged report came out on paper
+    int damagedPrinted = 0;
     for (int round = 0; round < Rounds(30); ++round) {
         const THome home;
         damaged += Furnish(home);
-        if (Start() && Open(home.Path("ann/19960310.xr"))) {
+        if (Start() && Open(home.Path(Report))) {
             Press("Tab Down Ctrl+End");
+            bool came = false;
             for (const char* printout : {"Ctrl+P", "Alt+X S"}) {
                 OnDialog("Return");
                 Press(printout);
-                printed += std::remove(home.Path("out.pdf").c_str()) == 0;
+                const bool printedNow = std::remove(home.Path("out.pdf").c_str()) == 0;
+                printed += printedNow;
+                came = came || printedNow;
             }
+            damagedPrinted += came && ReportDamaged;
             OnDialog("Down Return Esc");
             OnDialog("Esc");
             Press("F6 Ctrl+F4");
@@ -119,8 +131,10 @@ TEST_F(DamageTest, NothingCrashesOrHangs) {
         Messages();
         ASSERT_THAT(Mishaps(), IsEmpty()) << "round " << round;
     }
-    EXPECT_GT(printed, Rounds(30)) << "too few files got as far as the printer";
-    std::cout << damaged << " damaged files, " << printed << " printouts\n";
+    // Most damage leaves a report that the program opens; only a damaged header refuses it whole.
+    EXPECT_GE(damagedPrinted, Rounds(30) / 10) << "too few damaged reports got as far as the printer";
+    std::cout << damaged << " damaged files, " << printed << " printouts, " << damagedPrinted
+              << " rounds that printed a damaged report\n";
 }
 
 } // namespace
