@@ -111,6 +111,7 @@ TEST_F(FileMenuTest, TheFileDialogsTakeAPastedNameUpToItsLineEndAndWriteNoNameWi
     } cases[] = {{"t2.xr\n", "Ctrl+A Ctrl+V Return", "t2.xr"},
                  {"\r\nt3.xr\r\nnotes.txt", "Ctrl+A Shift+Ins Return", "t3.xr"},
                  {"t4\t.xr", "Ctrl+A Ctrl+V Return", "t4 .xr"},
+                 {"\u65E5\u672C.xr\n", "Ctrl+A Ctrl+V Return", "\u65E5\u672C.xr"},
                  {"t5\a.xr", "Ctrl+A Ctrl+V 't5.xr' Return", "t5.xr"}};
     for (const auto& [pasted, keys, written] : cases) {
         QApplication::clipboard()->setText(pasted);

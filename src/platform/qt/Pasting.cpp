@@ -32,11 +32,14 @@ bool IsFileName(const QDialog& dialog, const QLineEdit& field) {
            (qobject_cast<const QPrintDialog*>(&dialog) && field.objectName() == PrintFileField);
 }
 
-// Judges what a change brought, by the text before it: whatever the dialog sets of its own is taken, and a
-// line end or a tab never stays in the field.
+// Judges what a change brought, by the text before it: a line end or a tab never stays in the field, and
+// a character that it refuses is not taken from the user, though it is from the dialog, which sets the
+// name of a file from its list.
 class TOneLineFilter : public QValidator {
 public:
-    TOneLineFilter(QLineEdit& field, TFieldText text) : QValidator(&field), Text(text), Before(field.text()) {
+    TOneLineFilter(QLineEdit& field, TFieldText text)
+        : QValidator(&field), Refuses(text == TFieldText::Stored ? IsRefused : IsControl),
+          Before(field.text()) {
         connect(&field, &QLineEdit::textChanged, this, [this](const QString& now) { Before = now; });
         field.installEventFilter(this);
     }
@@ -54,15 +57,24 @@ public:
             ++start;
         const QString brought = input.sliced(start, cursor - start);
         const QString line = LineOfPasted(brought, false);
-        if (std::ranges::any_of(line.toUcs4(), [this](char32_t character) { return Refuses(character); }))
-            return Refuse(brought, line);
-        input.replace(start, brought.size(), line);
-        cursor = int(start + line.size());
-        return Acceptable;
+        if (std::ranges::none_of(line.toUcs4(), Refuses)) {
+            input.replace(start, brought.size(), line);
+            cursor = int(start + line.size());
+            return Acceptable;
+        }
+        if (brought.toUcs4().size() == 1) {
+            MessageBeep();
+            return Invalid;
+        }
+        if (!IsUsers(brought))
+            return Acceptable;
+        QTimer::singleShot(0, parent(), [reason = WhyPasteIsRefused(line, Refuses)] {
+            MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+        });
+        return Invalid;
     }
 
 protected:
-    // A drop, unlike the dialog's own setting of a name, is the user's.
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Drop) {
             Dropping = true;
@@ -72,25 +84,13 @@ protected:
     }
 
 private:
-    bool Refuses(char32_t character) const {
-        return Text == TFieldText::Stored ? IsRefused(character) : IsControl(character);
-    }
-
-    State Refuse(const QString& brought, const QString& line) const {
+    // A text of the clipboard's, however it was pasted, or one that was dropped
+    bool IsUsers(const QString& brought) const {
         const QClipboard* clipboard = QApplication::clipboard();
-        if (brought.toUcs4().size() == 1) {
-            MessageBeep();
-            return Invalid;
-        }
-        if (!Dropping && brought != clipboard->text() && brought != clipboard->text(QClipboard::Selection))
-            return Acceptable;
-        QTimer::singleShot(0, parent(), [reason = WhyPasteIsRefused(line)] {
-            MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
-        });
-        return Invalid;
+        return Dropping || brought == clipboard->text() || brought == clipboard->text(QClipboard::Selection);
     }
 
-    TFieldText Text;
+    bool (*const Refuses)(char32_t);
     QString Before;
     bool Dropping = false;
 };
@@ -121,9 +121,9 @@ std::string CodeOf(char32_t character) {
     return "U+" + FromQt(QString::number(character, 16).toUpper().rightJustified(4, '0'));
 }
 
-std::string WhyPasteIsRefused(const QString& line) {
+std::string WhyPasteIsRefused(const QString& line, bool (*refuses)(char32_t)) {
     const QList<uint> characters = line.toUcs4();
-    const auto refused = std::ranges::find_if(characters, IsRefused);
+    const auto refused = std::ranges::find_if(characters, refuses);
     return refused == characters.end()
                ? "The pasted text was not taken: the field is full."
                : "The pasted text was not taken: it holds a character that cannot be stored (" +
