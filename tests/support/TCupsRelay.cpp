@@ -51,6 +51,29 @@ struct TCupsRelay::TLink {
     bool ServerEnded = false;
     // What the client is still to be given, and when
     std::deque<std::pair<TClock::time_point, std::string>> Held;
+    // The client's last bytes, in which the point of silence may have begun
+    std::string Recent;
+
+    // Hands the client's bytes to the server: all of them, or those before the point of silence, from which
+    // on the server hears and says nothing more. Says whether the point came.
+    bool Pass(const std::string& bytes, const std::string& silentFrom) {
+        if (silentFrom.empty()) {
+            SendAll(Server, bytes);
+            return false;
+        }
+        const std::string seen = Recent + bytes;
+        const std::size_t point = seen.find(silentFrom);
+        if (point == std::string::npos) {
+            SendAll(Server, bytes);
+            Recent = seen.substr(seen.size() - std::min(seen.size(), silentFrom.size() - 1));
+            return false;
+        }
+        SendAll(Server, bytes.substr(0, point > Recent.size() ? point - Recent.size() : 0));
+        close(Server);
+        Server = -1;
+        Held.clear();
+        return true;
+    }
 
     void Close() const {
         close(Client);
@@ -86,6 +109,7 @@ void TCupsRelay::Follow(const TPlan& plan) {
         const std::lock_guard lock(Lock);
         Plan = plan;
         Accepted = 0;
+        Silenced = false;
     }
     EXPECT_EQ(write(Wake[1], &DropSign, 1), 1);
 }
@@ -100,7 +124,7 @@ void TCupsRelay::Accept() {
         return;
     auto link = std::make_unique<TLink>(TLink{client});
     const std::lock_guard lock(Lock);
-    if (++Accepted <= Plan.ConnectionsPassed) {
+    if (++Accepted <= Plan.ConnectionsPassed && !Silenced) {
         link->Answers = !Plan.Answer.empty();
         if (!link->Answers)
             link->Server = ConnectTo(ServerSocket);
@@ -111,9 +135,9 @@ void TCupsRelay::Accept() {
 void TCupsRelay::Relay() {
     char chunk[ChunkSize];
     for (;;) {
-        const auto [delay, answer] = [this] {
+        const TPlan plan = [this] {
             const std::lock_guard lock(Lock);
-            return std::pair(Plan.Delay, Plan.Answer);
+            return Plan;
         }();
         std::vector<pollfd> watched{{Wake[0], POLLIN, 0}, {Listener, POLLIN, 0}};
         int timeout = -1;
@@ -153,9 +177,12 @@ void TCupsRelay::Relay() {
                         link.Close();
                         Links.erase(next);
                     } else if (link.Server >= 0) {
-                        SendAll(link.Server, std::string(chunk, std::size_t(got)));
+                        if (link.Pass(std::string(chunk, std::size_t(got)), plan.SilentFrom)) {
+                            const std::lock_guard lock(Lock);
+                            Silenced = true;
+                        }
                     } else if (link.Answers) {
-                        link.Held.emplace_back(TClock::now() + delay, answer);
+                        link.Held.emplace_back(TClock::now() + plan.Delay, plan.Answer);
                     }
                     break;
                 }
@@ -164,7 +191,8 @@ void TCupsRelay::Relay() {
                     if (got <= 0)
                         link.ServerEnded = true;
                     else
-                        link.Held.emplace_back(TClock::now() + delay, std::string(chunk, std::size_t(got)));
+                        link.Held.emplace_back(TClock::now() + plan.Delay,
+                                               std::string(chunk, std::size_t(got)));
                     break;
                 }
             }

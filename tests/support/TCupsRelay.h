@@ -1,6 +1,7 @@
 // Stands between the program and a printing server, on a port of the loopback of its own, and passes on
-// what each side says: late, for only the first few connections, or not at all, answering what it is
-// told to in the server's place. It runs on a thread of its own, since the program waits on it.
+// what each side says: late, for only the first few connections, until the client has sent given bytes, or
+// not at all, answering what it is told to in the server's place. It runs on a thread of its own, since
+// the program waits on it.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,9 @@ public:
         int ConnectionsPassed = INT_MAX;
         // Where not empty, what every request is answered with, in place of the server's answer
         std::string Answer;
+        // Where not empty, once a connection's client has sent these bytes, nothing more passes on it
+        // either way, from their first on; later connections are taken and never answered.
+        std::string SilentFrom;
     };
 
     explicit TCupsRelay(const std::string& serverSocket);
@@ -47,6 +51,8 @@ private:
     // Written to end the relay, or the connections that are open
     int Wake[2] = {-1, -1};
     int Accepted = 0;
+    // Whether a connection met the plan's point of silence
+    bool Silenced = false;
     std::map<int, std::unique_ptr<TLink>> Links;
     std::thread Runner;
 };

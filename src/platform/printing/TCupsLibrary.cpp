@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -32,8 +33,12 @@ constexpr const char* NoServer = "/dev/null/no-printing-server";
 // Empty while the library is pointed at the host's server
 std::string HostServer;
 
+// Only the program's own thread asks on our connections, and so gives up on them.
+bool AnswerMissed = false;
+
 // Each answer that is late ends its request, rather than the wait starting over.
 int GiveUp(http_t*, void*) {
+    AnswerMissed = true;
     return 0;
 }
 
@@ -71,6 +76,10 @@ TCupsOwned<http_t> ConnectToCups(const TCups& cups) {
     if (connection)
         cups.httpSetTimeout(connection.get(), AnswerSeconds, GiveUp, nullptr);
     return connection;
+}
+
+bool TakeMissedCupsAnswer() {
+    return std::exchange(AnswerMissed, false);
 }
 
 std::string CupsHostServer(const TCups& cups) {

@@ -69,6 +69,9 @@ constexpr std::chrono::milliseconds CupsConnectLimit{5000};
 // The library's own connection waits a minute for each answer; ours gives up after a few seconds. It goes
 // to the host's server, even while the library is pointed away from it.
 TCupsOwned<http_t> ConnectToCups(const TCups& cups);
+// Whether a question on one of those connections went without its answer since this was last asked. The
+// library then takes the request for failed with no reason, or even for done.
+bool TakeMissedCupsAnswer();
 // The server that the host names: a host, whose port is the library's, or the path of a local socket
 std::string CupsHostServer(const TCups& cups);
 // Whether the user or the host's settings named a server, rather than the library finding none of its

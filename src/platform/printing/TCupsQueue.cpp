@@ -3,6 +3,7 @@
 #include "platform/printing/TCupsLibrary.h"
 #include "platform/printing/TPrintCommand.h"
 
+#include <cstring>
 #include <span>
 
 namespace {
@@ -22,7 +23,8 @@ struct TQueueState {
     std::string Reason;
 };
 
-// Once a step of the command has waited too long on the printing system, each wait ends at once.
+// Once a step of the command has waited too long on the printing system, or a question of ours went
+// unanswered, each wait ends at once.
 bool GivenUp() {
     return TPrintCommand::PrintingSystem().State != TPrintCommand::TState::Answers;
 }
@@ -30,6 +32,16 @@ bool GivenUp() {
 // Then that, not the error that it leaves, is the reason.
 std::string Why(std::string error) {
     return GivenUp() ? TPrintCommand::PrintingSystem().Problem : error;
+}
+
+// The library's reason for a request that failed, between the words given. For one that broke off without an
+// answer it has none: it names the host's error of the moment, which may be none, or the success of the
+// request before. Then the printing system did not answer.
+std::string Failure(const TCups& cups, const std::string& before, const std::string& after = "") {
+    const std::string reason = cups.cupsLastErrorString();
+    const bool none =
+        cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || reason.empty() || reason == std::strerror(0);
+    return Why(none ? CupsSilent(cups) : before + reason + after);
 }
 
 std::string Saying(const std::string& reason) {
@@ -111,7 +123,6 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         return {TOutcome::Failed, *link.State.Problem};
     const TCups* const cups = link.Cups;
     http_t* const server = link.Server.get();
-    const auto lastError = [cups] { return std::string(cups->cupsLastErrorString()); };
 
     const TCupsOwned<cups_dest_t> dest(
         cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
@@ -119,7 +130,7 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         return {TOutcome::Failed, Why("There is no printer named " + Name + ".")};
     const TCupsOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
-        return {TOutcome::Failed, Why("The printer " + Name + " does not answer: " + lastError() + ".")};
+        return {TOutcome::Failed, Failure(*cups, "The printer " + Name + " does not answer: ", ".")};
 
     cups_option_t* jobOptions = nullptr;
     int optionCount = 0;
@@ -134,19 +145,23 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
     cups->cupsFreeOptions(optionCount, jobOptions);
     if (created > IPP_STATUS_OK_EVENTS_COMPLETE)
         return {TOutcome::Failed,
-                Why("The printer " + Name + " refused the job: " + lastError() + Saying(link.State.Reason))};
+                Failure(*cups, "The printer " + Name + " refused the job: ", Saying(link.State.Reason))};
 
+    // The library takes a document whose answer never came for handed over.
     const bool handedOver =
         cups->cupsStartDestDocument(server, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
                                     nullptr, 1) == HTTP_STATUS_CONTINUE &&
         cups->cupsWriteRequestData(server, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE &&
-        cups->cupsFinishDestDocument(server, dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+        cups->cupsFinishDestDocument(server, dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
+        !GivenUp();
     if (!handedOver) {
         const std::string reason =
-            Why("The job could not be handed to the printer " + Name + ": " + lastError());
-        // A server that was given up on may not hear of it: its queue keeps what it has, and ends it
-        // unfinished after a while.
-        if (cups->cupsCancelDestJob(server, dest.get(), job) != IPP_STATUS_OK && GivenUp())
+            Failure(*cups, "The job could not be handed to the printer " + Name + ": ");
+        // A server that was given up on is not asked, or may not hear of it: its queue keeps what it has,
+        // and ends it unfinished after a while.
+        const bool cancelled =
+            !GivenUp() && cups->cupsCancelDestJob(server, dest.get(), job) == IPP_STATUS_OK;
+        if (!cancelled && GivenUp())
             return {TOutcome::Failed, reason + "\nThe printer's queue may still hold the job."};
         return {TOutcome::Failed, reason};
     }

@@ -66,19 +66,24 @@ private:
 std::unique_ptr<TCupsWatchdog> Watchdog;
 std::unique_ptr<TSteps> Steps;
 
-// On the program's own thread, whose connections the library keeps: the watchdog cannot point it away.
-void KeepFromSlowSystem() {
-    if (!Steps || !Steps->Expired())
-        return;
+// On the program's own thread, whose connections the library keeps: the watchdog cannot point it away. A
+// question of ours that went without its answer shows a silent system, as the command's first one does.
+void KeepFromSlowOrSilentSystem() {
     const TCups* const cups = TCups::Get();
-    Answer = {TPrintCommand::TState::Silent, CupsSlow(*cups)};
+    const bool unanswered = cups && TakeMissedCupsAnswer();
+    if (Steps && Steps->Expired())
+        Answer = {TPrintCommand::TState::Silent, CupsSlow(*cups)};
+    else if (unanswered)
+        Answer = {TPrintCommand::TState::Silent, CupsSilent(*cups)};
+    else
+        return;
     PointCupsAway(*cups);
 }
 
 // A step that ran out of time in the toolkit's questions may end on one of its dialogs, which does not say
 // why it offers no printer; a message of our own that the step shows says it already.
 void TSteps::Ended() {
-    KeepFromSlowSystem();
+    KeepFromSlowOrSilentSystem();
     if (Watchdog.Expired() && !std::exchange(Told, true) &&
         !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         QTimer::singleShot(0, this, [problem = Answer->Problem] { TPrintCommand::Tell(problem); });
@@ -108,6 +113,8 @@ TPrintCommand::TAnswer Probe() {
 TPrintCommand::TPrintCommand() {
     Runs = true;
     if (const TCups* const cups = TCups::Get()) {
+        // What earlier commands went without says nothing of the system now.
+        TakeMissedCupsAnswer();
         Watchdog = std::make_unique<TCupsWatchdog>(CupsHostServer(*cups), cups->ippPort());
         Steps = std::make_unique<TSteps>(*Watchdog);
     }
@@ -129,10 +136,10 @@ bool TPrintCommand::Running() {
 TPrintCommand::TAnswer TPrintCommand::PrintingSystem() {
     if (!Runs)
         return Probe();
-    KeepFromSlowSystem();
+    KeepFromSlowOrSilentSystem();
     if (!Answer) {
         Answer = Probe();
-        KeepFromSlowSystem();
+        KeepFromSlowOrSilentSystem();
     }
     return *Answer;
 }
@@ -168,7 +175,7 @@ void TPrintCommand::ShieldToolkit(bool printersNeeded) {
 
 // A step that ran out of time before is noted first: the one that follows the work starts afresh.
 TPrintCommand::TOwnWork::TOwnWork() {
-    KeepFromSlowSystem();
+    KeepFromSlowOrSilentSystem();
     if (Steps)
         Steps->Pause(true);
 }

@@ -1,11 +1,12 @@
-// One print command, as it meets the host's printing system. The command asks the system once, at its
-// first need, whether it answers, and waits a few seconds at most. The toolkit's own questions to it
-// wait a minute each, and come again and again; so while the system does not answer, or where the
-// command needs no printer at all, the printing library is pointed at no server until the command ends,
-// and the toolkit's questions fail at once. Each step of the command, from a key or a click of the
-// user's until the program waits for the user again, is held to a few seconds in all, however slowly
-// the system answers: one that takes longer is told that it answers too slowly, and is kept from for the
-// rest of the command. Each command asks anew, so a system that answers again is used without a restart.
+// One print command, as it meets the host's printing system. The command asks the system once, at its first
+// need, whether it answers, and waits a few seconds at most; a later question of its own that goes unanswered
+// in that time tells the same. The toolkit's own questions to it wait a minute each, and come again and
+// again; so while the system does not answer, or where the command needs no printer at all, the printing
+// library is pointed at no server until the command ends, and the toolkit's questions fail at once. Each step
+// of the command, from a key or a click of the user's until the program waits for the user again, is held to
+// a few seconds in all, however slowly the system answers: one that takes longer is told that it answers too
+// slowly, and is kept from for the rest of the command. Each command asks anew, so a system that answers
+// again is used without a restart.
 #pragma once
 
 #include <string>
