@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -326,6 +327,32 @@ TEST_F(QueueTest, APrintersJobProposesAFileThatCanBeWritten) {
     EXPECT_THAT(Cups.Jobs(), IsEmpty());
     EXPECT_EQ(TPdf(proposed).Pages.size(), 1);
     std::filesystem::remove(proposed);
+}
+
+// As a line copied from a terminal holds it; and as the toolkit's own file dialog may set a name
+TEST_F(QueueTest, AFileTakesThePastedLineOfItsNameAndNoControlCharacter) {
+    StartWith({Item(0, "6", 5)});
+    OnDialog([this] {
+        Pick(ToFile);
+        QApplication::clipboard()->setText(QString::fromStdString(Home.Path("out.pdf") + "\r\n"));
+        FileField().setFocus();
+        Press("Ctrl+A Ctrl+V Return");
+    });
+    Press(Form);
+    EXPECT_EQ(TPdf(Home.Path("out.pdf")).Pages.size(), 1);
+
+    const std::string odd = Home.Path("out\x01.pdf");
+    OnDialog([this, &odd] {
+        Pick(ToFile);
+        FileField().setText(QString::fromStdString(odd));
+        Press("Return");
+        EXPECT_THAT(Messages(),
+                    ElementsAre("A file's name cannot hold the character U+0001. Choose another name."));
+        Press("Escape");
+    });
+    Press(Form);
+    EXPECT_FALSE(std::filesystem::exists(odd));
+    EXPECT_THAT(Cups.Jobs(), IsEmpty());
 }
 
 TEST_F(QueueTest, ThePrintDialogsReckonNoFontSizeBelowZero) {
@@ -660,6 +687,49 @@ INSTANTIATE_TEST_SUITE_P(, SlowInTheDialogTest,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
                          });
+
+// Where the relay passes all until a request of the job, or a part of its document, and then nothing: the
+// printer refused nothing, and the message says who did not answer.
+struct JobSilence {
+    const char* Name;
+    const char* Command;
+    const char* Title;
+    // The client's bytes from which on the relay is silent: the start of a request's message, or a part of
+    // the document
+    std::string From;
+};
+
+void PrintTo(const JobSilence& silence, std::ostream* stream) {
+    *stream << silence.Name;
+}
+
+// A message begins its body, after the end of a line: the last of the request's header, or the size of its
+// first chunk. Its version and operation come first, and then its number, which may hold the same bytes.
+const std::string CreateJob("\r\n\x02\x00\x00\x05", 6), SendDocument("\r\n\x02\x00\x00\x06", 6);
+
+class SilentInTheJobTest : public RelayTest, public testing::WithParamInterface<JobSilence> {};
+
+TEST_P(SilentInTheJobTest, TheMessageSaysThatThePrintingSystemDoesNotAnswer) {
+    const JobSilence& test = GetParam();
+    StartWith({Item(0, "6", 5)});
+    Relay.Follow({.SilentFrom = test.From});
+    OnDialog("Return");
+    Command(test.Command);
+    EXPECT_THAT(Messages(),
+                ElementsAre(AllOf(StartsWith("\""s + test.Title + "\" was not printed."),
+                                  HasSubstr("The printing system at " + Cups.Address() + " does not answer."),
+                                  Not(HasSubstr("Success")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SilentInTheJobTest,
+    testing::Values(JobSilence{"FormAtCreateJob", Form, "03/10/1996 Expense Report", CreateJob},
+                    JobSilence{"FormAtSendDocument", Form, "03/10/1996 Expense Report", SendDocument},
+                    JobSilence{"FormInTheDocument", Form, "03/10/1996 Expense Report", "%PDF"},
+                    JobSilence{"FormAtTheDocumentsEnd", Form, "03/10/1996 Expense Report", "%%EOF"},
+                    JobSilence{"SummaryAtCreateJob", Summary, "03/10/1996 Expense Summary", CreateJob},
+                    JobSilence{"SummaryAtTheDocumentsEnd", Summary, "03/10/1996 Expense Summary", "%%EOF"}),
+    [](const testing::TestParamInfo<JobSilence>& info) { return info.param.Name; });
 
 TEST_F(RelayTest, AServerThatIsSlowButInTimeIsUsed) {
     StartWith({Item(0, "6", 5)});
