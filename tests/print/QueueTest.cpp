@@ -688,8 +688,8 @@ INSTANTIATE_TEST_SUITE_P(, SlowInTheDialogTest,
                              return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
                          });
 
-// Where the relay passes all until a request of the job, or a part of its document, and then nothing: the
-// printer refused nothing, and the message says who did not answer.
+// Where the relay passes all until a request of the job, or a part of its document, and then nothing, or
+// ends the connection there: the printer refused nothing, and the message says what the system did.
 struct JobSilence {
     const char* Name;
     const char* Command;
@@ -697,6 +697,7 @@ struct JobSilence {
     // The client's bytes from which on the relay is silent: the start of a request's message, or a part of
     // the document
     std::string From;
+    bool HangsUp = false;
 };
 
 void PrintTo(const JobSilence& silence, std::ostream* stream) {
@@ -709,16 +710,16 @@ const std::string CreateJob("\r\n\x02\x00\x00\x05", 6), SendDocument("\r\n\x02\x
 
 class SilentInTheJobTest : public RelayTest, public testing::WithParamInterface<JobSilence> {};
 
-TEST_P(SilentInTheJobTest, TheMessageSaysThatThePrintingSystemDoesNotAnswer) {
+TEST_P(SilentInTheJobTest, TheMessageSaysWhatThePrintingSystemDid) {
     const JobSilence& test = GetParam();
     StartWith({Item(0, "6", 5)});
-    Relay.Follow({.SilentFrom = test.From});
+    Relay.Follow({.SilentFrom = test.From, .HangsUp = test.HangsUp});
     OnDialog("Return");
     Command(test.Command);
-    EXPECT_THAT(Messages(),
-                ElementsAre(AllOf(StartsWith("\""s + test.Title + "\" was not printed."),
-                                  HasSubstr("The printing system at " + Cups.Address() + " does not answer."),
-                                  Not(HasSubstr("Success")))));
+    const std::string said = test.HangsUp ? " ended the connection without an answer." : " does not answer.";
+    EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith("\""s + test.Title + "\" was not printed."),
+                                              HasSubstr("The printing system at " + Cups.Address() + said),
+                                              Not(HasSubstr("Success")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -728,7 +729,11 @@ INSTANTIATE_TEST_SUITE_P(
                     JobSilence{"FormInTheDocument", Form, "03/10/1996 Expense Report", "%PDF"},
                     JobSilence{"FormAtTheDocumentsEnd", Form, "03/10/1996 Expense Report", "%%EOF"},
                     JobSilence{"SummaryAtCreateJob", Summary, "03/10/1996 Expense Summary", CreateJob},
-                    JobSilence{"SummaryAtTheDocumentsEnd", Summary, "03/10/1996 Expense Summary", "%%EOF"}),
+                    JobSilence{"SummaryAtTheDocumentsEnd", Summary, "03/10/1996 Expense Summary", "%%EOF"},
+                    JobSilence{"FormCutOffAtCreateJob", Form, "03/10/1996 Expense Report", CreateJob, true},
+                    JobSilence{"FormCutOffInTheDocument", Form, "03/10/1996 Expense Report", "%PDF", true},
+                    JobSilence{"SummaryCutOffAtTheDocumentsEnd", Summary, "03/10/1996 Expense Summary",
+                               "%%EOF", true}),
     [](const testing::TestParamInfo<JobSilence>& info) { return info.param.Name; });
 
 TEST_F(RelayTest, AServerThatIsSlowButInTimeIsUsed) {

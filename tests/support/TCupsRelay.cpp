@@ -179,7 +179,11 @@ void TCupsRelay::Relay() {
                     } else if (link.Server >= 0) {
                         if (link.Pass(std::string(chunk, std::size_t(got)), plan.SilentFrom)) {
                             const std::lock_guard lock(Lock);
-                            Silenced = true;
+                            Silenced = !plan.HangsUp;
+                            if (plan.HangsUp) {
+                                link.Close();
+                                Links.erase(next);
+                            }
                         }
                     } else if (link.Answers) {
                         link.Held.emplace_back(TClock::now() + plan.Delay, plan.Answer);

@@ -24,6 +24,9 @@ public:
         // Where not empty, once a connection's client has sent these bytes, nothing more passes on it
         // either way, from their first on; later connections are taken and never answered.
         std::string SilentFrom;
+        // Whether that connection is ended there instead, as a server that fails in a request ends it;
+        // later connections are passed then.
+        bool HangsUp = false;
     };
 
     explicit TCupsRelay(const std::string& serverSocket);

@@ -110,6 +110,10 @@ std::string CupsSlow(const TCups& cups) {
     return TheSystemAt(cups) + " answers too slowly, or not at all.";
 }
 
+std::string CupsCutOff(const TCups& cups) {
+    return TheSystemAt(cups) + " ended the connection without an answer.";
+}
+
 void PointCupsAway(const TCups& cups) {
     if (!HostServer.empty())
         return;

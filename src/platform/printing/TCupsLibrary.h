@@ -17,12 +17,12 @@
     CALL(cupsCreateDestJob)                                                                                  \
     CALL(cupsDoRequest)                                                                                      \
     CALL(cupsEncryption)                                                                                     \
-    CALL(cupsFinishDestDocument)                                                                             \
     CALL(cupsFreeDestInfo)                                                                                   \
     CALL(cupsFreeDests)                                                                                      \
     CALL(cupsFreeOptions)                                                                                    \
     CALL(cupsGetNamedDest)                                                                                   \
     CALL(cupsGetOption)                                                                                      \
+    CALL(cupsGetResponse)                                                                                    \
     CALL(cupsLastError)                                                                                      \
     CALL(cupsLastErrorString)                                                                                \
     CALL(cupsServer)                                                                                         \
@@ -32,6 +32,7 @@
     CALL(httpAssembleURIf)                                                                                   \
     CALL(httpClose)                                                                                          \
     CALL(httpConnect2)                                                                                       \
+    CALL(httpError)                                                                                          \
     CALL(httpSetTimeout)                                                                                     \
     CALL(ippAddString)                                                                                       \
     CALL(ippAddStrings)                                                                                      \
@@ -83,6 +84,8 @@ bool CupsServerNamed(const TCups& cups);
 std::string CupsUnreachable(const TCups& cups);
 std::string CupsSilent(const TCups& cups);
 std::string CupsSlow(const TCups& cups);
+// And of one that ended the connection in the middle of a request
+std::string CupsCutOff(const TCups& cups);
 
 // While pointed away, each question that the library asks on a connection of its own fails at once.
 void PointCupsAway(const TCups& cups);

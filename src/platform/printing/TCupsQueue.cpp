@@ -36,12 +36,21 @@ std::string Why(std::string error) {
 
 // The library's reason for a request that failed, between the words given. For one that broke off without an
 // answer it has none: it names the host's error of the moment, which may be none, or the success of the
-// request before. Then the printing system did not answer.
-std::string Failure(const TCups& cups, const std::string& before, const std::string& after = "") {
+// request before. Then the printing system did not answer in time, or ended the connection.
+std::string Failure(const TCups& cups, http_t* server, const std::string& before,
+                    const std::string& after = "") {
     const std::string reason = cups.cupsLastErrorString();
-    const bool none =
-        cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || reason.empty() || reason == std::strerror(0);
-    return Why(none ? CupsSilent(cups) : before + reason + after);
+    const bool none = cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || reason.empty() ||
+                      reason == std::strerror(0) || cups.httpError(server) == EPIPE ||
+                      cups.httpError(server) == ECONNRESET;
+    return Why(none ? CupsCutOff(cups) : before + reason + after);
+}
+
+// The library's own finishing takes a document for handed over where the connection ended before its
+// answer came.
+bool FinishDocument(const TCups& cups, http_t* server, const std::string& queue) {
+    const TCupsOwned<ipp_t> answer(cups.cupsGetResponse(server, ("/printers/" + queue).c_str()), {&cups});
+    return answer && cups.ippGetStatusCode(answer.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 std::string Saying(const std::string& reason) {
@@ -130,7 +139,7 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         return {TOutcome::Failed, Why("There is no printer named " + Name + ".")};
     const TCupsOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
-        return {TOutcome::Failed, Failure(*cups, "The printer " + Name + " does not answer: ", ".")};
+        return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " does not answer: ", ".")};
 
     cups_option_t* jobOptions = nullptr;
     int optionCount = 0;
@@ -144,19 +153,17 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         cups->cupsCreateDestJob(server, dest.get(), info.get(), &job, title.c_str(), optionCount, jobOptions);
     cups->cupsFreeOptions(optionCount, jobOptions);
     if (created > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return {TOutcome::Failed,
-                Failure(*cups, "The printer " + Name + " refused the job: ", Saying(link.State.Reason))};
+        return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " refused the job: ",
+                                          Saying(link.State.Reason))};
 
-    // The library takes a document whose answer never came for handed over.
     const bool handedOver =
         cups->cupsStartDestDocument(server, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
                                     nullptr, 1) == HTTP_STATUS_CONTINUE &&
         cups->cupsWriteRequestData(server, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE &&
-        cups->cupsFinishDestDocument(server, dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
-        !GivenUp();
+        FinishDocument(*cups, server, queue);
     if (!handedOver) {
         const std::string reason =
-            Failure(*cups, "The job could not be handed to the printer " + Name + ": ");
+            Failure(*cups, server, "The job could not be handed to the printer " + Name + ": ");
         // A server that was given up on is not asked, or may not hear of it: its queue keeps what it has,
         // and ends it unfinished after a while.
         const bool cancelled =
