@@ -57,7 +57,7 @@ public:
             ++start;
         const QString brought = input.sliced(start, cursor - start);
         const QString line = LineOfPasted(brought, false);
-        if (std::ranges::none_of(line.toUcs4(), Refuses)) {
+        if (!FirstRefused(line, Refuses)) {
             input.replace(start, brought.size(), line);
             cursor = int(start + line.size());
             return Acceptable;
@@ -121,21 +121,23 @@ std::string CodeOf(char32_t character) {
     return "U+" + FromQt(QString::number(character, 16).toUpper().rightJustified(4, '0'));
 }
 
-std::string WhyPasteIsRefused(const QString& line, bool (*refuses)(char32_t)) {
-    const QList<uint> characters = line.toUcs4();
+std::optional<char32_t> FirstRefused(const QString& text, bool (*refuses)(char32_t)) {
+    const QList<uint> characters = text.toUcs4();
     const auto refused = std::ranges::find_if(characters, refuses);
-    return refused == characters.end()
-               ? "The pasted text was not taken: the field is full."
-               : "The pasted text was not taken: it holds a character that cannot be stored (" +
-                     CodeOf(*refused) + ").";
+    return refused == characters.end() ? std::nullopt : std::optional<char32_t>(*refused);
+}
+
+std::string WhyPasteIsRefused(const QString& line, bool (*refuses)(char32_t)) {
+    const auto refused = FirstRefused(line, refuses);
+    return refused ? "The pasted text was not taken: it holds a character that cannot be stored (" +
+                         CodeOf(*refused) + ")."
+                   : "The pasted text was not taken: the field is full.";
 }
 
 std::optional<std::string> WhyFileNameIsRefused(const QString& name) {
-    const QList<uint> characters = name.toUcs4();
-    const auto control = std::ranges::find_if(characters, IsControl);
-    if (control == characters.end())
-        return std::nullopt;
-    return "A file's name cannot hold the character " + CodeOf(*control) + ". Choose another name.";
+    if (const auto control = FirstRefused(name, IsControl))
+        return "A file's name cannot hold the character " + CodeOf(*control) + ". Choose another name.";
+    return std::nullopt;
 }
 
 // The toolkit would cut a long paste before the filter sees it, and judge a line that it never had.
