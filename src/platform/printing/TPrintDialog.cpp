@@ -35,16 +35,16 @@ void AskFirst(Sender& sender, Signal signal, const char* qtSignal, QObject& qt, 
 TPrintDialog::TPrintDialog(QPrinter& job, const QString& queue, bool queueMissing,
                            const QString& proposedFile, TPageRange offered, QWidget* parent)
     : QPrintDialog(&job, parent), Queue(queue), QueueMissing(queueMissing),
-      Devices(findChild<QComboBox*>(DeviceList)) {
+      Devices(findChild<QComboBox*>(DeviceList)), FileName(findChild<QLineEdit*>(FileField)) {
     setOption(PrintPageRange, offered.Last > 0);
     setOption(PrintCollateCopies, true);
     if (offered.Last > 0)
         setMinMax(offered.First, offered.Last);
-    if (auto* fileName = findChild<QLineEdit*>(FileField)) {
-        fileName->setMinimumWidth(WidthForPaths);
+    if (FileName) {
+        FileName->setMinimumWidth(WidthForPaths);
         // Qt would make the job's title, with the slashes of its date, into folders under the home.
         if (!Queue.isEmpty())
-            fileName->setText(proposedFile);
+            FileName->setText(proposedFile);
     }
     auto* const properties = findChild<QAbstractButton*>(PropertiesButton);
     if (!Devices || !properties)
@@ -97,11 +97,10 @@ void TPrintDialog::accept() {
         QPrintDialog::accept();
         return;
     }
-    const auto fileName = findChild<QLineEdit*>(FileField);
     if (Devices->currentIndex() == NoDevice)
         Refuse("Choose a printer, or a file, to print to.");
     else if (const auto refused =
-                 IsFilePicked() && fileName ? WhyFileNameIsRefused(fileName->text()) : std::nullopt)
+                 IsFilePicked() && FileName ? WhyFileNameIsRefused(FileName->text()) : std::nullopt)
         Refuse(*refused);
     else if (IsFilePicked() || PrintingSystemAnswers(TPrintCommand::AskPrintingSystemAgain()))
         QPrintDialog::accept();

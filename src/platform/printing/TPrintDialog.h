@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 class TPrintDialog : public QPrintDialog {
@@ -35,4 +36,5 @@ private:
     const QString Queue;
     const bool QueueMissing;
     QComboBox* const Devices;
+    QLineEdit* const FileName;
 };
