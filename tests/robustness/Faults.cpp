@@ -1,16 +1,47 @@
 #include "robustness/Faults.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
-#include <set>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include <sys/stat.h>
 
 namespace {
 
-TFault* Current = nullptr;
-// WIN.INI is the host's, and holds nothing of the user's work: it is read as it is.
-std::set<int> HostFiles;
+// Each thread sees only its own fault. A pointer needs no destructor, so the wrappers may run at any
+// time, at the end of a thread or of the process too.
+thread_local TFault* Current = nullptr;
+
+// WIN.INI is the host's, and holds nothing of the user's work: it is read as it is. Any thread closes
+// files, during static destruction too, so its files are marked in a table that needs no lock, no
+// memory and no destructor. A mark is the file's number plus one, since 0 is a free place.
+constexpr int HostFileMarks = 64;
+constinit std::array<std::atomic<int>, HostFileMarks> HostFiles{};
+
+void MarkHostFile(int file) {
+    for (std::atomic<int>& mark : HostFiles)
+        if (int free = 0; mark.compare_exchange_strong(free, file + 1))
+            return;
+    // Left unmarked, the file would take a fault meant for the program, now and then.
+    std::fputs("Faults: too many host files are open at once\n", stderr);
+    std::abort();
+}
+
+void UnmarkHostFile(int file) {
+    for (std::atomic<int>& mark : HostFiles)
+        if (int marked = file + 1; mark.compare_exchange_strong(marked, 0))
+            return;
+}
+
+bool IsHostFile(int file) {
+    for (const std::atomic<int>& mark : HostFiles)
+        if (mark.load() == file + 1)
+            return true;
+    return false;
+}
 
 bool Fails() {
     if (!TFault::Strikes(TFault::Kind::Error))
@@ -20,7 +51,7 @@ bool Fails() {
 }
 
 bool FailsOn(int file) {
-    return !HostFiles.contains(file) && Fails();
+    return !IsHostFile(file) && Fails();
 }
 
 } // namespace
@@ -53,7 +84,7 @@ int __wrap_open(const char* path, int flags, mode_t mode) {
     if (std::string_view(path).ends_with("WIN.INI")) {
         const int file = __real_open(path, flags, mode);
         if (file >= 0)
-            HostFiles.insert(file);
+            MarkHostFile(file);
         return file;
     }
     return Fails() ? -1 : __real_open(path, flags, mode);
@@ -67,8 +98,9 @@ ssize_t __wrap_pread(int file, void* bytes, size_t count, off_t at) {
     return FailsOn(file) ? -1 : __real_pread(file, bytes, count, at);
 }
 
+// The mark goes first: once the number is free, another thread may open a file under it.
 int __wrap_close(int file) {
-    HostFiles.erase(file);
+    UnmarkHostFile(file);
     return __real_close(file);
 }
 

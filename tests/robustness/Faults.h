@@ -1,4 +1,6 @@
-// Makes one of the program's file operations fail. The linker sends them all through here.
+// Makes one of the program's file operations fail. The linker sends them all through here, from every
+// thread; a fault strikes only the operations of the thread that made it, so that they count alike in
+// every run.
 #pragma once
 
 class TFault {
@@ -9,6 +11,8 @@ public:
     // Operations count from 0.
     explicit TFault(int operation, Kind kind = Kind::Error);
     ~TFault();
+    TFault(const TFault&) = delete;
+    TFault& operator=(const TFault&) = delete;
 
     bool Struck() const { return Countdown < 0; }
 
