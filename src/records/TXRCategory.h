@@ -9,6 +9,8 @@
 struct TXRCategory {
     static constexpr char Type = 'C';
     static constexpr int RecLen = 107;
+    // Every field is read.
+    static constexpr int ReadLen = RecLen;
     static constexpr int FirstSlot = StdHeaderSize;
 
     char RecType = Type;

@@ -82,10 +82,6 @@ bool TXRItem::WriteUInfo(const XRUInfo& info, const std::string& path) {
     return WritePart(info, path, Str::WritingUInfo);
 }
 
-std::int64_t TXRItem::CountItems(TFile& file) {
-    return CountSlots<TXRItem>(file);
-}
-
 bool TXRItem::CreateFile(const std::string& path, const XRHeader& header, const XRUInfo& info) {
     const auto failure = FailureOfCreating(path, header, info);
     if (failure)

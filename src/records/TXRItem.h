@@ -27,6 +27,8 @@ struct TXRItem {
     std::int16_t Reimbursable = 0;
     std::int16_t Deleted = 0;
     double Reserved = 0;
+    // The program never uses the last field, so a slot that lacks only its bytes holds a whole item.
+    static constexpr int ReadLen = RecLen - int(sizeof Reserved);
 
     std::int64_t FilePos = 0;
 
@@ -44,7 +46,6 @@ struct TXRItem {
     static bool WriteHeader(const XRHeader& header, const std::string& path);
     static bool ReadUInfo(XRUInfo& info, const std::string& path);
     static bool WriteUInfo(const XRUInfo& info, const std::string& path);
-    static std::int64_t CountItems(TFile& file);
     static void SeekFirstItem(TFile& file) { file.Seek(FirstSlot); }
 
     // A report without items. It appears whole or not at all, and never in another's place.

@@ -32,6 +32,8 @@ struct TXRSupport : TSupportTexts {
 
     static constexpr char Type = 'S';
     static constexpr int RecLen = 203;
+    // Every field is read.
+    static constexpr int ReadLen = RecLen;
     static constexpr int FirstSlot = StdHeaderSize;
 
     char RecType = Type;

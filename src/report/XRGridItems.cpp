@@ -47,14 +47,27 @@ void Sort(TItems& items, SortCode code) {
     items = std::move(sorted);
 }
 
+// The user hears of a last item that the file ends inside, unless it was deleted: whether it is shown,
+// or left out for a new item to take its place.
+void TellOfCutItem(const std::string& path, std::int64_t length, const TItems& items) {
+    const std::int64_t slot = CutSlotWithin<TXRItem>(length);
+    if (slot == 0)
+        return;
+    if (slot >= TXRItem::FirstSlot + SlotsWithin<TXRItem>(length) * TXRItem::RecLen)
+        AppMessage(Format(LoadString(Str::CutItemLeftOut), path));
+    else if (std::ranges::find(items, slot, &TXRItem::FilePos) != items.end())
+        AppMessage(Format(LoadString(Str::CutItemShown), path));
+}
+
 } // namespace
 
 std::optional<TItems> XRGrid::LoadItems(const std::string& path) {
     TFile file;
     if (!TXRItem::OpenFile(file, path))
         return std::nullopt;
+    const std::int64_t length = file.Length();
     TItems items;
-    items.reserve(std::min<std::int64_t>(TXRItem::CountItems(file), MaxItems));
+    items.reserve(std::min<std::int64_t>(SlotsWithin<TXRItem>(length), MaxItems));
     const auto take = [&items](TXRItem& item) {
         if (!item.Deleted)
             items.push_back(std::move(item));
@@ -66,6 +79,7 @@ std::optional<TItems> XRGrid::LoadItems(const std::string& path) {
         AppMessage(Format(LoadString(Str::TooManyItems), MaxItems));
         return std::nullopt;
     }
+    TellOfCutItem(path, length, items);
 
     for (TXRItem& item : items) {
         item.Repair();

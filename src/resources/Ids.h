@@ -180,6 +180,8 @@ constexpr int SaveAsOverOpenReport = 31362;
 constexpr int InvalidNumber = 31364;
 constexpr int TooManyDecimals = 31365;
 constexpr int NotWholeNumber = 31366;
+constexpr int CutItemShown = 31367;
+constexpr int CutItemLeftOut = 31368;
 
 // Disk errors
 constexpr int ReadingCategory = 31339;

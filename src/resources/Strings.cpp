@@ -106,6 +106,10 @@ constexpr TString Strings[] = {
     {Str::InvalidNumber, "Invalid number"},
     {Str::TooManyDecimals, "Value must have no more than %i decimals"},
     {Str::NotWholeNumber, "Value must be a whole number"},
+    {Str::CutItemShown, "The last item of the Expense Report %s is incomplete, but nothing that it shows is "
+                        "missing.\nIt is shown, and written whole when it changes."},
+    {Str::CutItemLeftOut, "The last item of the Expense Report %s is incomplete and can not be read.\nIt is "
+                          "left out, and the next new item takes its place."},
 
     // Disk errors
     {Str::ReadingCategory, "reading Category/SubCategory record."},

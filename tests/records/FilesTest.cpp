@@ -2,6 +2,7 @@
 #include "records/Numbers.h"
 #include "support/Fixtures.h"
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -42,6 +43,53 @@ TEST_F(FilesTest, ANewItemTakesTheFirstDeletedSlotOrElseCoversAPartialOne) {
         ASSERT_TRUE(item.Write(path));
         EXPECT_EQ(item.FilePos, 863 + 154 * slot);
         EXPECT_EQ(StoredItems(path)[slot].Amount, slot);
+    }
+}
+
+// A report whose last item the file ends inside. That item may lack only the field that nothing reads,
+// or more, or it may have been deleted.
+TEST_F(FilesTest, AReportCutShortInItsLastItemSaysSoAndANewItemCoversNothingWhole) {
+    const struct {
+        int Cut;
+        bool Deleted;
+        std::string Message;
+        std::vector<double> Shown;
+        int NewSlot;
+    } cases[] = {
+        {1, false, "incomplete, but nothing that it shows is missing.\nIt is shown", {1, 2, 3}, 3},
+        {8, false, "incomplete, but nothing that it shows is missing.\nIt is shown", {1, 2, 3}, 3},
+        {9, false, "incomplete and can not be read.\nIt is left out", {1, 2}, 2},
+        {153, false, "incomplete and can not be read.\nIt is left out", {1, 2}, 2},
+        {1, true, "", {1, 2}, 2},
+    };
+    for (const auto& [cut, deleted, message, shown, newSlot] : cases) {
+        SCOPED_TRACE(testing::Message() << cut << (deleted ? " deleted" : ""));
+        std::vector<TXRItem> items{Item(0, "0", 1), Item(1, "0", 2), Item(2, "0", 3)};
+        items.back().Deleted = deleted;
+        // The amount due is that of the items shown, so that opening has no cause to write it.
+        XRHeader header = Header();
+        header.DueEmployee = std::accumulate(shown.begin(), shown.end(), 0.0);
+        const std::string path = Home.AddReport(items, header);
+        const std::string bytes = ReadFile(path).substr(0, 863 + 3 * 154 - cut);
+        WriteFile(path, bytes);
+
+        Start();
+        ASSERT_NE(Open(path), nullptr);
+        using TMessages = testing::Matcher<std::vector<std::string>>;
+        EXPECT_THAT(Messages(), message.empty() ? TMessages(IsEmpty())
+                                                : TMessages(ElementsAre(HasSubstr(path + " is " + message))));
+        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_THAT(Each(Grid().GetItems(), &TXRItem::Amount), testing::ElementsAreArray(shown));
+        Press("Ctrl+Ins");
+        EXPECT_THAT(Each(Grid().GetItems(), &TXRItem::FilePos), Contains(863 + 154 * newSlot));
+        EXPECT_EQ(ReadFile(path).size(), 863 + 154 * (newSlot + 1));
+
+        Start();
+        ASSERT_NE(Open(path), nullptr);
+        std::vector<double> kept = shown;
+        kept.insert(kept.begin() + 1, 0);
+        EXPECT_THAT(Each(Grid().GetItems(), &TXRItem::Amount), testing::ElementsAreArray(kept));
+        Stop();
     }
 }
 
