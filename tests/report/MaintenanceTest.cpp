@@ -183,7 +183,8 @@ TEST_F(MaintenanceTest, AKeyThatCannotBeWrittenLeavesTheOldRecord) {
     OnDialog("Return Alt+O");
     OnDialog("'NEW' Return");
     Press("F7");
-    EXPECT_THAT(Messages(), ElementsAre("writing Support record.", HasSubstr("OK to resume?")));
+    EXPECT_THAT(Messages(), ElementsAre("Disk Error (#28) writing Support record.\nNo space left on device",
+                                        HasSubstr("OK to resume?")));
     EXPECT_THAT(Keys(App->VendorList), ElementsAre("MISC Default Vendor"));
     EXPECT_EQ(Home.Files(), before);
 }

@@ -63,7 +63,8 @@ TEST_F(ReconcileTest, OnlyWhatWasReadIsListedAndOnlyWhatWasWrittenIsCounted) {
     const TFault fault(0, TFault::Kind::ShortWrite);
     OnDialog("Tab '5' Down '7' Down Alt+O");
     Press("Alt+M R");
-    EXPECT_THAT(Messages(), ElementsAre("Invalid Expense Header", "writing XRHeader.",
+    EXPECT_THAT(Messages(), ElementsAre("Invalid Expense Header",
+                                        "Disk Error (#28) writing XRHeader.\nNo space left on device",
                                         "Applied  $7.00  to  1  Expense Reports"));
     EXPECT_EQ(StoredHeader(Later).AmountApplied, 0);
     EXPECT_EQ(StoredHeader(Earlier).AmountApplied, 17);

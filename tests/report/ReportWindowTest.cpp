@@ -219,7 +219,7 @@ TEST_F(ReportTest, AnAmountDueThatCouldNotBeWrittenIsWrittenNextTime) {
         const TFault secondWrite(1, TFault::Kind::ShortWrite);
         Press("Tab");
     }
-    EXPECT_THAT(Messages(), ElementsAre("writing XRHeader."));
+    EXPECT_THAT(Messages(), ElementsAre("Disk Error (#28) writing XRHeader.\nNo space left on device"));
     EXPECT_EQ(StoredHeader(path).DueEmployee, 1);
     Press("Ctrl+Ins");
     EXPECT_EQ(StoredHeader(path).DueEmployee, 5);

@@ -99,6 +99,39 @@ TEST_P(FaultTest, IsReportedAndLeavesEveryFileReadable) {
 INSTANTIATE_TEST_SUITE_P(, FaultTest, testing::ValuesIn(Tasks),
                          [](const auto& task) { return task.param.Name; });
 
+using FullDiskTest = ProgramTest;
+
+// A disk that fills up within a record takes none of it, and the message gives the disk's reason.
+TEST_F(FullDiskTest, ARecordThatDoesNotFitIsReportedWithTheReasonAndLeavesTheFilesAsTheyWere) {
+    const std::string ofTheCommand = "The operation could not be completed.\n\nOK to resume?";
+    const struct {
+        TTask Task;
+        std::vector<std::string> Messages;
+    } cases[] = {
+        {{"Add", "Ctrl+Ins"}, {"writing XRItem."}},
+        {{"Subcategory", "F6", {"Alt+A Esc", "'Bus' Alt+K 'BUS' Return"}},
+         {"writing Category/SubCategory record.", ofTheCommand}},
+        {{"Vendor", "F7", {"Alt+A Alt+O", "'avis' Tab 'Avis' Return"}},
+         {"writing Support record.", ofTheCommand}},
+    };
+    for (auto [task, messages] : cases) {
+        SCOPED_TRACE(task.Name);
+        StartWith({Item(0, "0", 1)});
+        const auto before = Home.Files();
+        for (const std::string& input : task.Dialogs)
+            OnDialog(input);
+        {
+            const TFault full(0, TFault::Kind::ShortWrite);
+            Enter(task.Input);
+            EXPECT_TRUE(full.Struck());
+        }
+        messages.front() = "Disk Error (#28) " + messages.front() + "\nNo space left on device";
+        EXPECT_EQ(Messages(), messages);
+        EXPECT_EQ(Home.Files(), before);
+        Stop();
+    }
+}
+
 void PrintTo(const TTask& task, std::ostream* stream) {
     *stream << task.Name;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -68,6 +69,15 @@ bool TFault::Strikes(Kind kind) {
     return Current && Current->FaultKind == kind && Current->Countdown-- == 0;
 }
 
+std::optional<std::size_t> TFault::Room(std::size_t count) {
+    if (Current && std::exchange(Current->Full, false))
+        return std::nullopt;
+    if (!Strikes(Kind::ShortWrite))
+        return count;
+    Current->Full = true;
+    return count / 2;
+}
+
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker's names
 extern "C" {
 int __real_open(const char* path, int flags, ...);
@@ -105,9 +115,14 @@ int __wrap_close(int file) {
 }
 
 ssize_t __wrap_pwrite(int file, const void* bytes, size_t count, off_t at) {
-    return Fails() ? -1
-                   : __real_pwrite(file, bytes, TFault::Strikes(TFault::Kind::ShortWrite) ? count / 2 : count,
-                                   at);
+    if (Fails())
+        return -1;
+    const auto room = TFault::Room(count);
+    if (!room) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return __real_pwrite(file, bytes, *room, at);
 }
 
 int __wrap_fdatasync(int file) {

@@ -3,9 +3,13 @@
 // every run.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 class TFault {
 public:
-    // A short write puts half of its bytes on the disk.
+    // A short write puts half of its bytes on the disk and the next write none, as a disk that has just
+    // filled up does.
     enum class Kind { Error, ShortWrite };
 
     // Operations count from 0.
@@ -17,8 +21,11 @@ public:
     bool Struck() const { return Countdown < 0; }
 
     static bool Strikes(Kind kind);
+    // How many of its bytes a write puts on the disk; none when it finds no room.
+    static std::optional<std::size_t> Room(std::size_t count);
 
 private:
     int Countdown;
     Kind FaultKind;
+    bool Full = false;
 };

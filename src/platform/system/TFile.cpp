@@ -78,9 +78,20 @@ bool TFile::Write(std::string_view bytes) {
     return false;
 }
 
+// A disk that takes only part of a write has no room, or was interrupted: writing the rest either
+// finishes it or learns the reason. One that takes none of it without a reason is full.
 bool TFile::WriteAndFlush(std::string_view bytes) {
-    const ssize_t written = pwrite(Handle, bytes.data(), bytes.size(), Position);
-    return Check(written >= 0) && written == std::ssize(bytes) && Check(fdatasync(Handle) == 0);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = pwrite(Handle, bytes.data() + done, bytes.size() - done, Position + done);
+        if (!Check(written >= 0))
+            return false;
+        if (written == 0) {
+            ErrorNumber = ENOSPC;
+            return false;
+        }
+        done += written;
+    }
+    return Check(fdatasync(Handle) == 0);
 }
 
 bool TFile::Check(bool succeeded) {

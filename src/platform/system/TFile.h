@@ -1,5 +1,5 @@
-// A raw file. A write is on the disk when it reports success, a short read or write is a failure,
-// and the error number belongs to this file's last operation.
+// A raw file. A write is on the disk when it reports success, a short read is a failure, a write fails
+// only with the system's reason, and the error number belongs to this file's last operation.
 #pragma once
 
 #include <cstdint>
