@@ -48,6 +48,42 @@ template <class Number> void TGNumberEdit<Number>::SetMax(Number maximum) {
     Range().Min = std::min(Range().Min, maximum);
 }
 
+template <class Number>
+std::optional<TTextSpan> TGNumberEdit<Number>::PlaceTyped(char typed, TTextSpan selection) {
+    constexpr std::string_view numberCharacters = "0123456789+-.";
+    if (Telling)
+        return std::nullopt;
+    if (typed == '.' && Decimals() == 0) {
+        TellWholeNumber();
+        return std::nullopt;
+    }
+    if (numberCharacters.find(typed) == std::string_view::npos)
+        return selection;
+    const std::string text = GetText();
+    const TTextSpan wholeText{0, static_cast<int>(text.size())};
+    if (ShowsUntouchedZero())
+        return wholeText;
+    const std::size_t point = text.find('.');
+    const bool inWholePart = point != std::string::npos && selection.Start <= static_cast<int>(point);
+    if (typed == '.' && selection.Start == selection.End && inWholePart)
+        return TTextSpan{selection.Start, wholeText.End};
+    return selection;
+}
+
+// Empty, 0, -0 or 0.00, as the program set it or the focus found it
+template <class Number> bool TGNumberEdit<Number>::ShowsUntouchedZero() const {
+    const std::string text = GetText();
+    return IsUntouched() && ReadsAsNumber(text, Decimals()) && TGRangeValidator<Number>::Parse(text) == 0;
+}
+
+template <class Number> void TGNumberEdit<Number>::TellWholeNumber() {
+    Telling = true;
+    Post([this] {
+        Telling = false;
+        ShowDecimalsError(*this, Decimals());
+    });
+}
+
 // A number that lost digits at the cell's edge would read as another number.
 template <class Number>
 void TGNumberEdit<Number>::PaintCell(TDC& dc, const TRect& cell, const TValue& value, TAlign align) {

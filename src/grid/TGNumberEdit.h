@@ -1,5 +1,10 @@
 // An editor whose value is a number within a range. Its text length is the number of characters that
 // can be typed. Once it is a window, its text is the value.
+//
+// A number typed after a click is the number stored, wherever the click left the caret: a zero that the
+// user has not touched gives way whole to what is typed or pasted, and a point typed in the whole part
+// ends it there. A number without decimals says why it takes no point, where a beep alone would let the
+// digits after it join the whole part unseen.
 #pragma once
 
 #include "grid/TGEdit.h"
@@ -30,12 +35,18 @@ public:
 
 protected:
     void SetupWindow() override { SetValue(Value); }
+    std::optional<TTextSpan> PlaceTyped(char typed, TTextSpan selection) override;
+    bool TakesPasteWhole() const override { return ShowsUntouchedZero(); }
 
 private:
+    bool ShowsUntouchedZero() const;
+    void TellWholeNumber();
     std::string TextOf(Number value) const { return value == 0 && BlankZero ? "" : FormatNumber(value); }
     TGRangeValidator<Number>& Range() { return static_cast<TGRangeValidator<Number>&>(*Validator); }
 
     Number Value = 0;
+    // The keys that follow a refused point wait for its message.
+    bool Telling = false;
 };
 
 using TGShortEdit = TGNumberEdit<std::int16_t>;

@@ -92,9 +92,11 @@ TEST_F(GridTest, ANumberBeepsAtWhatItRefusesAndTakesTheKeypadsDecimalKeyAsItsPoi
     }
     EXPECT_EQ(MessageBeepCount(), beeps + 1);
 
+    // A whole number says why it takes no point.
     Enter("Tab Num+.");
+    EXPECT_THAT(Messages(), ElementsAre("Value must be a whole number"));
     EXPECT_EQ(Grid->Short.GetText(), "7");
-    EXPECT_EQ(MessageBeepCount(), beeps + 2);
+    EXPECT_EQ(MessageBeepCount(), beeps + 1);
     Enter("Ctrl+Home Num+,");
     EXPECT_EQ(Grid->Text.GetText(), ",");
 }
@@ -109,7 +111,8 @@ TEST_F(GridTest, ANumberTakesOnlyWhatReadsAsOneNumberOfItsDecimals) {
                  {DoubleId, "Backspace Backspace Backspace Backspace '1.2.3'", "1.23", 1},
                  {ShortId, "'-'", "7", 1},
                  {ShortId, "Home '+'", "+7", 0},
-                 {LongId, "'.5'", "700005", 1}};
+                 // The point is told, and the text is selected for what follows.
+                 {LongId, "'.5'", "5", 0}};
     Show(std::size(cases));
     for (int row = 0; const auto& [id, keys, shown, beeps] : cases) {
         // After the text, where the caret follows the click
@@ -120,6 +123,7 @@ TEST_F(GridTest, ANumberTakesOnlyWhatReadsAsOneNumberOfItsDecimals) {
         EXPECT_EQ(TWindow::GetFocus()->GetText(), shown) << keys;
         EXPECT_EQ(MessageBeepCount(), before + beeps) << keys;
     }
+    EXPECT_THAT(Messages(), ElementsAre("Value must be a whole number"));
 }
 
 TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessage) {

@@ -51,7 +51,8 @@ TEST_F(ReportTest, ASubcategoryItemIsWorthItsRateTimesItsQuantity) {
 }
 
 TEST_F(ReportTest, AnAmountTakesNoDigitBeyondItsCentsInTheGridNorInADialog) {
-    const std::string path = StartWith({Item(0, "0", 0)});
+    // A zero would give way to the number typed.
+    const std::string path = StartWith({Item(0, "0", 5)}, Header(3));
     // Each click falls after the text, which the caret then follows.
     const auto clickAfterText = [](TWindow& window, const TRect& place) {
         Click(window, {place.Right - 2, CenterOf(place).Y});
@@ -59,18 +60,18 @@ TEST_F(ReportTest, AnAmountTakesNoDigitBeyondItsCentsInTheGridNorInADialog) {
     const int beeps = MessageBeepCount();
     clickAfterText(GridPart(Grid(), "Client"), Grid().CellRect(0, *Grid().FindColumnById(Col::Amount)));
     Type("170.25");
-    EXPECT_EQ(TWindow::GetFocus()->GetText(), "0.00");
+    EXPECT_EQ(TWindow::GetFocus()->GetText(), "5.00");
 
     OnDialog([&] {
         TWindow& cashAdvance = *CurrentDialog().ChildWithId(Ctl::Misc::CashAdvance);
         clickAfterText(cashAdvance, cashAdvance.GetClientRect());
         Type("25");
-        EXPECT_EQ(cashAdvance.GetText(), "0.00");
+        EXPECT_EQ(cashAdvance.GetText(), "3.00");
         Press("Return");
     });
     Press("F11");
     EXPECT_EQ(MessageBeepCount(), beeps + 6 + 2);
-    EXPECT_EQ(StoredHeader(path).CashAdvance, 0);
+    EXPECT_EQ(StoredHeader(path).CashAdvance, 3);
 }
 
 TEST_F(ReportTest, AReasonForTheTripWrapsWithoutAScrollBarWhenItIsShownAgain) {

@@ -146,16 +146,19 @@ protected:
             undo();
             return;
         }
-        const QScopedValueRollback pasting(Edit.Pasted, PastedTextIf(event->matches(QKeySequence::Paste)));
+        const bool paste = event->matches(QKeySequence::Paste);
+        const QScopedValueRollback pasting(Edit.Pasted, PastedTextIf(paste));
+        if (paste && Edit.TakesPasteWhole())
+            selectAll();
         const bool decimalKey = event->modifiers().testFlag(Qt::KeypadModifier) &&
                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
         if (!Edit.NumberField || !decimalKey) {
-            QLineEdit::keyPressEvent(event);
+            TakeKey(*event);
             return;
         }
         QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
                         event->isAutoRepeat(), event->count());
-        QLineEdit::keyPressEvent(&point);
+        TakeKey(point);
         event->setAccepted(point.isAccepted());
     }
 
@@ -173,17 +176,54 @@ protected:
 
     // The middle button pastes the text that is selected anywhere on the screen.
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const QScopedValueRollback pasting(
-            Edit.Pasted, PastedTextIf(event->button() == Qt::MiddleButton, QClipboard::Selection));
-        QLineEdit::mouseReleaseEvent(event);
+        const bool middle = event->button() == Qt::MiddleButton;
+        const QScopedValueRollback pasting(Edit.Pasted, PastedTextIf(middle, QClipboard::Selection));
+        const QClipboard& clipboard = *QApplication::clipboard();
+        if (!middle || !clipboard.supportsSelection() || !PasteWhole(clipboard.text(QClipboard::Selection)))
+            QLineEdit::mouseReleaseEvent(event);
     }
 
     void dropEvent(QDropEvent* event) override {
         const QScopedValueRollback pasting(Edit.Pasted, std::optional(FromQt(event->mimeData()->text())));
-        QLineEdit::dropEvent(event);
+        if (event->source() != this && event->mimeData()->hasText() && PasteWhole(event->mimeData()->text()))
+            event->acceptProposedAction();
+        else
+            QLineEdit::dropEvent(event);
     }
 
 private:
+    // A character that the field refuses is taken by nobody else.
+    void TakeKey(QKeyEvent& key) {
+        if (PlaceTyped(key))
+            QLineEdit::keyPressEvent(&key);
+        else
+            key.accept();
+    }
+
+    // Selects what the field's typed character is to replace; false where the field refuses it.
+    bool PlaceTyped(const QKeyEvent& key) {
+        const QString typed = key.text();
+        const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (isReadOnly() || typed.size() != 1 || typed.front() < u' ' || typed.front() > u'~' ||
+            (key.modifiers() & commands))
+            return true;
+        const TTextSpan selection = hasSelectedText() ? TTextSpan{selectionStart(), selectionEnd()}
+                                                      : TTextSpan{cursorPosition(), cursorPosition()};
+        const std::optional<TTextSpan> span = Edit.PlaceTyped(typed.front().toLatin1(), selection);
+        if (span && *span != selection)
+            setSelection(span->Start, span->End - span->Start);
+        return span.has_value();
+    }
+
+    // Over a text that gives way whole, a paste goes in as though all of it were selected.
+    bool PasteWhole(const QString& text) {
+        if (isReadOnly() || !Edit.TakesPasteWhole())
+            return false;
+        selectAll();
+        insert(text);
+        return true;
+    }
+
     TEdit& Edit;
 };
 
@@ -262,7 +302,10 @@ void TEdit::AnswerEditCommands() {
 }
 
 std::unique_ptr<TPeer> TEdit::PerformCreate() {
-    const auto noteChange = [this] { Modified |= !Loading; };
+    const auto noteChange = [this] {
+        Modified |= !Loading;
+        Touched |= !Loading;
+    };
     if (HasStyle(Style::Multiline)) {
         auto* widget = new TextWidget(*this, ClientWidget(GetParent()), TextLength);
         auto peer = std::make_unique<TPeer>(widget);
@@ -293,7 +336,7 @@ std::string TEdit::GetText() const {
 
 void TEdit::SetText(const std::string& text) {
     Title = text;
-    Modified = false;
+    Modified = Touched = false;
     if (!IsWindow())
         return;
     Loading = true;
@@ -346,8 +389,10 @@ bool TEdit::CanClose() {
     return false;
 }
 
-// Coming back from another application leaves the caret where it was.
+// Coming back from another application leaves the caret where it was, and the edit as it was.
 void TEdit::EvSetFocus(TWindow* losing) {
+    if (losing)
+        Touched = false;
     if (!HasStyle(Style::Multiline) && (losing || !IsModified()))
         SelectAll();
 }
@@ -365,7 +410,9 @@ void TEdit::EvKillFocus(TWindow* gaining) {
 
 void TEdit::CmEdit(int command) {
     const QScopedValueRollback pasting(Pasted, PastedTextIf(command == Cmd::EditPaste));
-    WithWidget(*this, [command](auto& widget) {
+    WithWidget(*this, [this, command](auto& widget) {
+        if (command == Cmd::EditPaste && TakesPasteWhole())
+            widget.selectAll();
         switch (command) {
         case Cmd::EditUndo: widget.undo(); break;
         case Cmd::EditCut: widget.cut(); break;

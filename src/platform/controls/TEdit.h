@@ -2,7 +2,8 @@
 //
 // Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
 // A character that is refused beeps; a paste that the validator refuses is reported by the validator.
-// A number field takes a pasted number without the blanks and line ends around it.
+// A number field takes a pasted number without the blanks and line ends around it. A field may place a
+// typed character over more than the selection, or take a paste over its whole text.
 // The toolkit's own menu of a right click is not offered: the Edit menu has the same commands.
 // A text that the program sets is never cut. Lines end in CR LF.
 #pragma once
@@ -11,6 +12,14 @@
 #include "platform/controls/TValidator.h"
 
 #include <optional>
+
+// Characters from Start up to End
+struct TTextSpan {
+    int Start = 0;
+    int End = 0;
+
+    bool operator==(const TTextSpan&) const = default;
+};
 
 class TEdit : public TControl {
 public:
@@ -24,6 +33,8 @@ public:
     void SelectAll();
     bool IsModified() const { return Modified; }
     void SetModified(bool modified) { Modified = modified; }
+    // The user has not changed the text since the program set it or the field took the focus.
+    bool IsUntouched() const { return !Touched; }
     // Where the text lies in an edit of this size that has no border.
     TRect GetFormatRect(TSize size) const;
     void SetAlignment(TAlign align);
@@ -45,6 +56,11 @@ public:
 
 protected:
     std::unique_ptr<TPeer> PerformCreate() override;
+    // The part of the text that a typed character replaces. None refuses the character, and the field
+    // says why.
+    virtual std::optional<TTextSpan> PlaceTyped(char, TTextSpan selection) { return selection; }
+    // Whether a paste replaces the whole text, wherever the caret stands
+    virtual bool TakesPasteWhole() const { return false; }
 
 private:
     class LineFilter;
@@ -57,6 +73,7 @@ private:
 
     int TextLength;
     bool Modified = false;
+    bool Touched = false;
     bool Loading = false;
     // The text that a paste brings, while it goes in
     std::optional<std::string> Pasted;
