@@ -1,16 +1,29 @@
 #include "support/Fixtures.h"
 
+#include "platform/window/Desktop.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
 namespace fs = std::filesystem;
 using FileMenuTest = ProgramTest;
+
+// The file dialog's list of files, in the view that it shows
+QAbstractItemView& ShownList() {
+    const auto views = QApplication::activeModalWidget()->findChildren<QAbstractItemView*>();
+    return **std::ranges::find_if(views, [](const QAbstractItemView* view) {
+        return view->isVisible() && (view->objectName() == "listView" || view->objectName() == "treeView");
+    });
+}
 
 TEST_F(FileMenuTest, NewWalksThroughFourDialogsAndMakesOneReportForEachDate) {
     Start();
@@ -112,15 +125,21 @@ TEST_F(FileMenuTest, TheFileDialogsTakeAPastedNameUpToItsLineEndAndWriteNoNameWi
                  {"\r\nt3.xr\r\nnotes.txt", "Ctrl+A Shift+Ins Return", "t3.xr"},
                  {"t4\t.xr", "Ctrl+A Ctrl+V Return", "t4 .xr"},
                  {"\u65E5\u672C.xr\n", "Ctrl+A Ctrl+V Return", "\u65E5\u672C.xr"},
-                 {"t5\a.xr", "Ctrl+A Ctrl+V 't5.xr' Return", "t5.xr"}};
+                 {"t5\a.xr", "Ctrl+A Ctrl+V 't5.xr' Return", "t5.xr"},
+                 // whatever the pasted text shares with the field's
+                 {"s1.xr\r\nnotes", "Ctrl+A 's1.xr' Ctrl+A Ctrl+V Return", "s1.xr"},
+                 {"s2.xr\a", "Ctrl+A 's2.xr' Ctrl+A Ctrl+V Return", "s2.xr"},
+                 {"\a", "Ctrl+A Ctrl+V 's3.xr' Return", "s3.xr"},
+                 {"s4.xr\t\n", "Ctrl+A Ctrl+V Return", "s4.xr"}};
     for (const auto& [pasted, keys, written] : cases) {
         QApplication::clipboard()->setText(pasted);
         OnDialog(keys);
         Press("Alt+F A");
         EXPECT_TRUE(fs::exists(Home.Path("ann/"s + written))) << written;
     }
-    EXPECT_THAT(Messages(), ElementsAre("The pasted text was not taken: it holds a character that cannot be "
-                                        "stored (U+0007)."));
+    EXPECT_THAT(Messages(), ElementsAre("A file's name cannot hold the character U+0007.",
+                                        "A file's name cannot hold the character U+0007.",
+                                        "A file's name cannot hold the character U+0007."));
 
     // A name that the dialog sets of its own, as from a file of its list
     OnDialog([] {
@@ -140,6 +159,68 @@ TEST_F(FileMenuTest, TheFileDialogsTakeAPastedNameUpToItsLineEndAndWriteNoNameWi
     OnDialog("Ctrl+A Ctrl+V Return");
     Press("Ctrl+O");
     EXPECT_EQ(Grid().FileName, Home.Path("ann/t2.xr"));
+}
+
+// Qt's file dialog opens an editor in its list for a new folder's name and for a new name of a file.
+TEST_F(FileMenuTest, TheFileDialogsListNamesByThePastedLineAndNeverWithAControlCharacter) {
+    Home.Write("ann/mb.xr", "");
+    Home.Write("ann/old\x01.xr", "");
+    Start();
+    const int beeps = MessageBeepCount();
+    OnDialog([this] {
+        QAbstractItemView& list = ShownList();
+        const auto rename = [&list](const QString& name) {
+            for (int row = 0; row < list.model()->rowCount(list.rootIndex()); ++row)
+                if (const QModelIndex item = list.model()->index(row, 0, list.rootIndex());
+                    item.data().toString() == name)
+                    ChooseFromContextMenu(*list.viewport(), list.visualRect(item).center(), "R");
+        };
+        QApplication::clipboard()->setText("bad\nname\ax");
+        ChooseFromContextMenu(*list.viewport(), list.viewport()->rect().bottomRight() - QPoint(5, 5), "N");
+        Press("Ctrl+A Ctrl+V Return");
+
+        QApplication::clipboard()->setText("mb\tcopy.xr\r\nsecond");
+        rename("mb.xr");
+        Press("Ctrl+A Ctrl+V");
+        // as an input method would bring it
+        QInputMethodEvent typed;
+        typed.setCommitString("\a");
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &typed);
+        Press("Return");
+
+        // The list gives its editor the name that the file has.
+        rename("old\x01.xr");
+        Press("End");
+        Type("x");
+        Press("Return");
+        EXPECT_THAT(Messages(),
+                    ElementsAre("A file's name cannot hold the character U+0001. Choose another name."));
+        Press("Esc");
+    });
+    Press("Ctrl+O");
+    EXPECT_EQ(MessageBeepCount(), beeps + 1);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Home.Path("ann")))
+        names.insert(entry.path().filename().string());
+    EXPECT_THAT(names, ElementsAre("bad", "kesto.xru", "mb copy.xr", "old\x01.xr"));
+    EXPECT_TRUE(fs::is_directory(Home.Path("ann/bad")));
+}
+
+// On a host without a printing system, where the print dialog offers a file
+TEST_F(FileMenuTest, ThePrintDialogsFileTakesThePastedLineWhateverItSharesWithTheField) {
+    StartWith({Item(0, "6", 5)});
+    const QString out = QString::fromStdString(Home.Path("out1.pdf"));
+    OnDialog([&out] {
+        auto& file = *QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+        file.setText(out);
+        file.setFocus();
+        QApplication::clipboard()->setText(out + "\r\nsecond");
+        Press("Ctrl+A Ctrl+V");
+        EXPECT_EQ(FromQt(file.text()), FromQt(out));
+        Press("Return");
+    });
+    Press("Ctrl+P");
+    EXPECT_TRUE(fs::exists(Home.Path("out1.pdf")));
 }
 
 TEST_F(FileMenuTest, ANewWindowIsMaximizedLikeTheActiveOne) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 
 #include <filesystem>
 
@@ -139,6 +140,41 @@ TEST_F(UsersTest, TheDirectoryOfANewUserTakesAPastedLineAndNothingThatTheSetting
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
     EXPECT_TRUE(fs::exists(Home.Path("ab c/kesto.xru")));
     EXPECT_THAT(Home.Read("KESTO.ini"), HasSubstr("User1=" + Home.Path("ab c") + "\n"));
+}
+
+// However it comes, and whatever it shares with the field's text
+TEST_F(UsersTest, APasteIntoTheDirectoryOfANewUserIsJudgedWhole) {
+    Start();
+    const QString proposal = QString::fromStdString(Home.Path("XRDATA"));
+    OnDialog([this, &proposal] {
+        QLineEdit& field = *QApplication::activeModalWidget()->findChild<QLineEdit*>();
+        const auto pasteByMenu = [&field] { ChooseFromContextMenu(field, field.rect().center(), "P"); };
+        const struct {
+            QString Pasted;
+            std::function<void()> Paste;
+            const char* Code;
+        } cases[] = {{proposal + "\a", [] { Press("Ctrl+A Ctrl+V"); }, "U+0007"},
+                     {proposal + "\U0001F600y", pasteByMenu, "U+1F600"},
+                     {"\U0001F600", [] { Press("Shift+Ins"); }, "U+1F600"}};
+        for (const auto& [pasted, paste, code] : cases) {
+            QApplication::clipboard()->setText(pasted);
+            paste();
+            EXPECT_THAT(Messages(), ElementsAre("The pasted text was not taken: it holds a character that "
+                                                "cannot be stored ("s +
+                                                code + ")."));
+            EXPECT_EQ(FromQt(field.text()), FromQt(proposal));
+        }
+        QApplication::clipboard()->setText(proposal + "\r\nsecond");
+        Press("Ctrl+A");
+        pasteByMenu();
+        EXPECT_EQ(FromQt(field.text()), FromQt(proposal));
+        Press("Return");
+    });
+    OnDialog("'Ab' Return");
+    Press("Alt+M U");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
+    EXPECT_TRUE(fs::exists(Home.Path("xrdata/kesto.xru")));
+    EXPECT_THAT(Home.Read("KESTO.ini"), HasSubstr("User1=" + Home.Path("xrdata") + "\n"));
 }
 
 TEST_F(UsersTest, AUserWhoseFileCannotBeRewrittenIsNotAdded) {

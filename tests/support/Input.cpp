@@ -94,6 +94,22 @@ void RightClick(TWindow& window, TPoint point) {
     Settle();
 }
 
+// The menu may run a loop of its own until it is closed. Its window stays active, as the window system
+// leaves it while a menu shows.
+void ChooseFromContextMenu(QWidget& part, QPoint point, const std::string& key) {
+    QWidget& window = *part.window();
+    QTimer::singleShot(0, [&window, key] {
+        if (!QApplication::activePopupWidget())
+            return;
+        window.activateWindow();
+        QCoreApplication::processEvents();
+        Press(key);
+    });
+    ForemostWindow();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, part.mapTo(&window, point));
+    Settle();
+}
+
 void Drag(TWindow& window, TPoint from, TPoint to) {
     const auto [top, start] = OnScreen(window, from);
     const QPoint end = start + ToQt(to - from);

@@ -17,6 +17,8 @@ void Type(const std::string& text);
 void Click(TWindow& window, TPoint point, Qt::KeyboardModifiers keys = {});
 void DoubleClick(TWindow& window, TPoint point);
 void RightClick(TWindow& window, TPoint point);
+// At a point of a part of one of the toolkit's windows; picks the command of the menu that comes by its key.
+void ChooseFromContextMenu(QWidget& part, QPoint point, const std::string& key);
 void Drag(TWindow& window, TPoint from, TPoint to);
 void MoveMouse(TWindow& window, TPoint point);
 TPoint CenterOf(const TRect& rect);

@@ -162,7 +162,7 @@ private:
                 (new QListWidgetItem(ToQt(keyword), Keywords))->setData(TopicRole, ToQt(topic.Name));
         Keywords->sortItems();
         Key->setPlaceholderText("Type a word");
-        KeepToOneLine(*Key, TFieldText::Any);
+        KeepToOneLine(*Key, TFieldText::Search);
         connect(Key, &QLineEdit::textChanged, [this](const QString& key) { Narrow(key); });
         connect(Keywords, &QListWidget::currentItemChanged, [this](const QListWidgetItem* keyword) {
             if (keyword)

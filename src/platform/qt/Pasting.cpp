@@ -6,17 +6,21 @@
 #include "platform/window/Desktop.h"
 #include "platform/window/TApplication.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
-#include <QEvent>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QTimer>
 #include <QValidator>
 
-#include <climits>
+#include <functional>
 
 namespace {
 
@@ -32,67 +36,161 @@ bool IsFileName(const QDialog& dialog, const QLineEdit& field) {
            (qobject_cast<const QPrintDialog*>(&dialog) && field.objectName() == PrintFileField);
 }
 
-// Judges what a change brought, by the text before it: a line end or a tab never stays in the field, and
-// a character that it refuses is not taken from the user, though it is from the dialog, which sets the
-// name of a file from its list.
+// Such as the editor of a name in a file dialog's list, which gives the list its text
+bool IsInList(const QWidget& field) {
+    for (const QWidget* part = field.parentWidget(); part; part = part->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(part))
+            return true;
+    return false;
+}
+
+// Where the desktop has a selection, Qt pastes it by this key.
+bool PastesSelection(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Insert && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+std::string FileNameCannotHold(char32_t character) {
+    return "A file's name cannot hold the character " + CodeOf(character) + ".";
+}
+
+// A blank at the end of a name is out of sight in every list of files.
+QString NameOfPasted(const QString& pasted) {
+    QString name = LineOfPasted(pasted, false);
+    while (name.endsWith(' '))
+        name.chop(1);
+    return name;
+}
+
+// Judges each text where it enters the field, whole: a paste by the keys, the context menu or the middle
+// button, a drop, and a keystroke. What the rules leave as it is goes in the toolkit's own way. A text that
+// the dialog sets, such as a name from a file dialog's list, stays; but while it holds a refused character
+// it is not acceptable, so that an editor in a list does not give it to the list.
 class TOneLineFilter : public QValidator {
 public:
     TOneLineFilter(QLineEdit& field, TFieldText text)
-        : QValidator(&field), Refuses(text == TFieldText::Stored ? IsRefused : IsControl),
-          Before(field.text()) {
-        connect(&field, &QLineEdit::textChanged, this, [this](const QString& now) { Before = now; });
+        : QValidator(&field), Field(field), Text(text),
+          Refuses(text == TFieldText::Stored ? IsRefused : IsControl),
+          NamesInList(text == TFieldText::FileName && IsInList(field)) {
         field.installEventFilter(this);
     }
 
-    State validate(QString& input, int& cursor) const override {
-        if (input == Before)
-            return Acceptable;
-        // What the change brought ends at the caret, and what follows the caret was there before.
-        const qsizetype following = input.size() - cursor;
-        if (cursor < 0 || following > Before.size())
-            return Acceptable;
-        const qsizetype limit = std::min<qsizetype>(cursor, Before.size() - following);
-        qsizetype start = 0;
-        while (start < limit && input[start] == Before[start])
-            ++start;
-        const QString brought = input.sliced(start, cursor - start);
-        const QString line = LineOfPasted(brought, false);
-        if (!FirstRefused(line, Refuses)) {
-            input.replace(start, brought.size(), line);
-            cursor = int(start + line.size());
-            return Acceptable;
-        }
-        if (brought.toUcs4().size() == 1) {
-            MessageBeep();
-            return Invalid;
-        }
-        if (!IsUsers(brought))
-            return Acceptable;
-        QTimer::singleShot(0, parent(), [reason = WhyPasteIsRefused(line, Refuses)] {
-            MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
-        });
-        return Invalid;
+    State validate(QString& input, int&) const override {
+        return NamesInList && FirstRefused(input, Refuses) ? Intermediate : Acceptable;
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Drop) {
-            Dropping = true;
-            QTimer::singleShot(0, this, [this] { Dropping = false; });
+        if (Field.isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: return KeyPressed(static_cast<QKeyEvent&>(*event));
+        case QEvent::InputMethod: return RefuseTyped(static_cast<QInputMethodEvent&>(*event).commitString());
+        case QEvent::MouseButtonRelease: return MouseReleased(static_cast<QMouseEvent&>(*event));
+        case QEvent::Drop: return Dropped(static_cast<QDropEvent&>(*event));
+        case QEvent::ContextMenu:
+            return Field.contextMenuPolicy() == Qt::DefaultContextMenu &&
+                   ShowMenu(static_cast<QContextMenuEvent&>(*event));
+        default: return false;
         }
-        return false;
     }
 
 private:
-    // A text of the clipboard's, however it was pasted, or one that was dropped
-    bool IsUsers(const QString& brought) const {
-        const QClipboard* clipboard = QApplication::clipboard();
-        return Dropping || brought == clipboard->text() || brought == clipboard->text(QClipboard::Selection);
+    bool KeyPressed(const QKeyEvent& key) {
+        if (NamesInList && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
+            return RefuseName();
+        if (key.matches(QKeySequence::Paste))
+            return TakeOver(Clipboard(PastesSelection(key) ? QClipboard::Selection : QClipboard::Clipboard));
+        // Qt puts in no control character that a key brings, such as that of Ctrl+A.
+        const QString typed = key.text();
+        return !typed.isEmpty() && !IsControl(typed.front().unicode()) && RefuseTyped(typed);
     }
 
+    // The middle button pastes the text that is selected anywhere on the screen, where the caret went as
+    // it was pressed.
+    bool MouseReleased(const QMouseEvent& release) {
+        return release.button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
+               TakeOver(Clipboard(QClipboard::Selection), [this] { Field.deselect(); });
+    }
+
+    bool Dropped(QDropEvent& drop) {
+        if (!drop.mimeData()->hasText())
+            return false;
+        drop.ignore();
+        const int at = Field.cursorPositionAt(drop.position().toPoint());
+        return TakeOver(drop.mimeData()->text(), [this, &drop, at] {
+            Field.setCursorPosition(at);
+            drop.setDropAction(Qt::CopyAction);
+            drop.accept();
+        });
+    }
+
+    // The toolkit's own menu, whose Paste takes the clipboard's text by the rules
+    bool ShowMenu(const QContextMenuEvent& event) {
+        QMenu* menu = Field.createStandardContextMenu();
+        for (QAction* action : menu->actions())
+            if (DetachFromField(*action))
+                connect(action, &QAction::triggered, this, [this] {
+                    if (!TakeOver(Clipboard(QClipboard::Clipboard)))
+                        Field.paste();
+                });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event.globalPos());
+        return true;
+    }
+
+    // Qt connects its menu's Paste by the slot's name, and may come to connect it by the function.
+    bool DetachFromField(QAction& action) {
+        const bool byFunction = disconnect(&action, &QAction::triggered, &Field, &QLineEdit::paste);
+        return disconnect(&action, SIGNAL(triggered()), &Field, SLOT(paste())) || byFunction;
+    }
+
+    bool TakeOver(const QString& pasted) {
+        return TakeOver(pasted, [] {});
+    }
+
+    // Whether the text is the filter's to deal with: refused, with the reason, or its line put in where
+    // the caret is placed.
+    bool TakeOver(const QString& pasted, const std::function<void()>& placeCaret) {
+        const QString line =
+            Text == TFieldText::FileName ? NameOfPasted(pasted) : LineOfPasted(pasted, false);
+        if (const auto refused = FirstRefused(line, Refuses)) {
+            const std::string reason = Text == TFieldText::FileName ? FileNameCannotHold(*refused)
+                                                                    : WhyPasteIsRefused(line, Refuses);
+            QTimer::singleShot(0, this, [reason] { Say(reason); });
+            return true;
+        }
+        if (line == pasted)
+            return false;
+        placeCaret();
+        Field.insert(line);
+        return true;
+    }
+
+    // The list would take the name as it is, as a file's own name that holds a control character.
+    bool RefuseName() {
+        const auto refused = WhyFileNameIsRefused(Field.text());
+        if (refused)
+            QTimer::singleShot(0, this, [reason = *refused] { Say(reason); });
+        return bool(refused);
+    }
+
+    bool RefuseTyped(const QString& typed) const {
+        if (!FirstRefused(typed, Refuses))
+            return false;
+        MessageBeep();
+        return true;
+    }
+
+    static void Say(const std::string& reason) {
+        MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    }
+
+    static QString Clipboard(QClipboard::Mode mode) { return QApplication::clipboard()->text(mode); }
+
+    QLineEdit& Field;
+    const TFieldText Text;
     bool (*const Refuses)(char32_t);
-    QString Before;
-    bool Dropping = false;
+    const bool NamesInList;
 };
 
 } // namespace
@@ -136,19 +234,16 @@ std::string WhyPasteIsRefused(const QString& line, bool (*refuses)(char32_t)) {
 
 std::optional<std::string> WhyFileNameIsRefused(const QString& name) {
     if (const auto control = FirstRefused(name, IsControl))
-        return "A file's name cannot hold the character " + CodeOf(*control) + ". Choose another name.";
+        return FileNameCannotHold(*control) + " Choose another name.";
     return std::nullopt;
 }
 
-// The toolkit would cut a long paste before the filter sees it, and judge a line that it never had.
 void KeepToOneLine(QLineEdit& field, TFieldText text) {
-    field.setMaxLength(INT_MAX);
     field.setValidator(new TOneLineFilter(field, text));
 }
 
 // A field with a filter of its own, such as a spin box's, already takes only what it should.
-void KeepToolkitFieldsToOneLine(QDialog& dialog) {
-    for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
-        if (!field->validator())
-            KeepToOneLine(*field, IsFileName(dialog, *field) ? TFieldText::Any : TFieldText::Stored);
+void KeepToolkitFieldToOneLine(const QDialog& dialog, QLineEdit& field) {
+    if (!field.validator())
+        KeepToOneLine(field, IsFileName(dialog, field) ? TFieldText::FileName : TFieldText::Stored);
 }

@@ -3,8 +3,10 @@
 // line end after some text, with a blank for each tab, however long the rest is. A paste that is not taken
 // says why.
 //
-// The program's own fields apply these rules with their own limits; the toolkit's dialogs, such as the file
-// dialogs and the prompt for a directory, have their one-line fields held to them when they are shown.
+// The program's own fields apply these rules with their own limits. The toolkit's dialogs, such as the file
+// dialogs and the prompt for a directory, have each one-line field held to them as it shows, including one
+// that a dialog opens later, as a file dialog does to name a new folder. Such a field takes each text where
+// it enters, as a paste, a drop or a keystroke, and judges it whole, whatever the field holds already.
 #pragma once
 
 #include <QString>
@@ -29,9 +31,10 @@ std::string CodeOf(char32_t character);
 // Why no file is written under this name, as a file dialog may take one from its list; nothing where one is
 std::optional<std::string> WhyFileNameIsRefused(const QString& name);
 
-// What a field of the toolkit's own may hold: what the files can store, or any character but a control
-// character, as a name of the host's may
-enum class TFieldText { Stored, Any };
+// What a field of the toolkit's own may hold: what the files can store; a name of a file of the host's, which
+// holds any character but a control character, and no blank at its end where it is pasted; or a word to look
+// for, which holds any character but a control character.
+enum class TFieldText { Stored, FileName, Search };
 void KeepToOneLine(QLineEdit& field, TFieldText text);
-// Those of a file dialog, and the print dialog's file, take a name of the host; the others what is stored.
-void KeepToolkitFieldsToOneLine(QDialog& dialog);
+// A file dialog's fields and the print dialog's file take a name of the host; the others what is stored.
+void KeepToolkitFieldToOneLine(const QDialog& dialog, QLineEdit& field);

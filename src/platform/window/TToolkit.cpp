@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
@@ -179,9 +180,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         if (!receiver->isWidgetType() || !TApplication::Exists())
             return QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Show)
-            if (auto* dialog = qobject_cast<QDialog*>(receiver); dialog && !WindowOwning(dialog))
-                KeepToolkitFieldsToOneLine(*dialog);
+        // As each field shows, since a dialog may make one later, such as the editor of a name in a list
+        if (auto* field = event->type() == QEvent::Show ? qobject_cast<QLineEdit*>(receiver) : nullptr)
+            if (auto* dialog = qobject_cast<QDialog*>(field->window()); dialog && !WindowOwning(dialog))
+                KeepToolkitFieldToOneLine(*dialog, *field);
         return Route(static_cast<QWidget&>(*receiver), *event) || QApplication::notify(receiver, event);
     }
 };
