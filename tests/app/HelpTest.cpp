@@ -1,7 +1,9 @@
 #include "platform/window/Desktop.h"
 #include "support/Fixtures.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -109,6 +111,27 @@ TEST_F(HelpTest, SearchFindsAKeywordAndHelpClosesWithTheProgram) {
     EXPECT_EQ(HelpWindow()->findChild<QTextBrowser*>()->source().fileName(), "categories.md");
     Press("Alt+F X");
     EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+TEST_F(HelpTest, TheSearchTakesAPastedLineWholeAndListsItsWordsWhateverTheirCase) {
+    Start();
+    Press("Alt+H S");
+    QLineEdit& key = *HelpWindow()->findChild<QLineEdit*>();
+    key.setText("cash advance");
+    QApplication::clipboard()->setText("cash\nadvance");
+    for (const QKeyCombination keys : {Qt::ControlModifier | Qt::Key_A, Qt::ControlModifier | Qt::Key_V})
+        QTest::sendKeyEvent(QTest::Click, HelpWindow()->windowHandle(), keys.key(), QString(),
+                            keys.keyboardModifiers());
+    EXPECT_EQ(FromQt(key.text()), "cash");
+
+    QStringList words;
+    const QListWidget& list = *HelpWindow()->findChild<QListWidget*>();
+    for (int row = 0; row < list.count(); ++row)
+        words << list.item(row)->text();
+    EXPECT_TRUE(std::ranges::is_sorted(words, [](const QString& one, const QString& other) {
+        return one.compare(other, Qt::CaseInsensitive) < 0;
+    })) << FromQt(words.join(", "));
+    Topic();
 }
 
 TEST(HelpFile, HasATopicForEveryCommandAndEveryLink) {

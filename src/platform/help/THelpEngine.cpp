@@ -157,10 +157,16 @@ private:
     }
 
     QWidget* MakeSearchPane(const THelpFile& file) {
+        std::vector<std::pair<QString, QString>> keywords;
         for (const THelpTopic& topic : file.Topics)
             for (const std::string& keyword : topic.Keywords)
-                (new QListWidgetItem(ToQt(keyword), Keywords))->setData(TopicRole, ToQt(topic.Name));
-        Keywords->sortItems();
+                keywords.emplace_back(ToQt(keyword), ToQt(topic.Name));
+        // A word in capitals, such as PDF, takes its place among the others.
+        std::ranges::stable_sort(keywords, [](const auto& one, const auto& other) {
+            return one.first.compare(other.first, Qt::CaseInsensitive) < 0;
+        });
+        for (const auto& [keyword, topic] : keywords)
+            (new QListWidgetItem(keyword, Keywords))->setData(TopicRole, topic);
         Key->setPlaceholderText("Type a word");
         KeepToOneLine(*Key, TFieldText::Search);
         connect(Key, &QLineEdit::textChanged, [this](const QString& key) { Narrow(key); });
