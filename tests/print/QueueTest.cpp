@@ -13,6 +13,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <filesystem>
@@ -45,6 +47,44 @@ QAbstractButton& Properties() {
 void Pick(const std::string& device) {
     Devices().setCurrentIndex(device == ToFile ? Devices().count() - 1
                                                : Devices().findText(QString::fromStdString(device)));
+}
+
+// As the user's mouse does it
+void ClickOn(QWidget& part) {
+    QWidget& window = *part.window();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, part.mapTo(&window, part.rect().center()));
+    Settle();
+}
+
+// Where the page range is
+void ShowOptions() {
+    for (QPushButton* button : PrintDialog().findChildren<QPushButton*>())
+        if (button->text().startsWith("&Options"))
+            ClickOn(*button);
+}
+
+QSpinBox& PageSpin(const char* name) {
+    return *PrintDialog().findChild<QSpinBox*>(name);
+}
+
+void ChoosePages(int from, int to) {
+    ShowOptions();
+    ClickOn(*PrintDialog().findChild<QRadioButton*>("printRange"));
+    for (const auto& [name, page] : {std::pair{"from", from}, std::pair{"to", to}}) {
+        PageSpin(name).setFocus();
+        Press("Ctrl+A");
+        Type(std::to_string(page));
+    }
+}
+
+// Each control of the dialog's page ranges that the user can reach
+std::vector<std::string> UsablePageRanges() {
+    std::vector<std::string> usable;
+    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+        if (const auto* part = PrintDialog().findChild<QWidget*>(name);
+            part->isVisible() && part->isEnabled())
+            usable.push_back(name);
+    return usable;
 }
 
 // The number at the foot of each page
@@ -158,6 +198,58 @@ TEST_F(QueueTest, TheSummaryGoesUprightWithTheChosenCopiesAndPagesInTheirOrder) 
             EXPECT_LT(page.Size.Width, page.Size.Height);
         EXPECT_EQ(PageNumbers(handedOver), "23");
         EXPECT_EQ(PageNumbers(Read(Cups.Output("Office"))), test.Order) << "collated " << test.Collate;
+    }
+}
+
+// Each page as it reads
+std::vector<std::vector<std::string>> LinesOf(const TPdf& pdf) {
+    std::vector<std::vector<std::string>> pages;
+    for (const TPdf::Page& page : pdf.Pages)
+        pages.push_back(page.Lines());
+    return pages;
+}
+
+TEST_F(QueueTest, TheSummaryPrintsJustThePagesChosenInItsDialog) {
+    StartWith(std::vector(300, Item(1, "6", 1)));
+    Print(Summary, IntoOutFile);
+    const auto whole = LinesOf(TPdf(Home.Path("out.pdf")));
+    ASSERT_GE(whole.size(), 4);
+
+    for (const char* device : {"Office", ToFile}) {
+        std::filesystem::remove(Home.Path("out.pdf"));
+        OnDialog([&] {
+            Pick(device);
+            if (device == ToFile)
+                FileField().setText(QString::fromStdString(Home.Path("out.pdf")));
+            ChoosePages(2, 3);
+            EXPECT_EQ(PageSpin("from").minimum(), 1);
+            EXPECT_EQ(PageSpin("to").maximum(), 32767);
+            EXPECT_THAT(UsablePageRanges(), ElementsAre("printRange", "from", "to")) << device;
+            Press("Return");
+        });
+        Press(Summary);
+        const std::string printed =
+            device == ToFile ? ReadFile(Home.Path("out.pdf")) : Cups.Jobs().back().Document;
+        EXPECT_THAT(LinesOf(Read(printed)), ElementsAre(whole[1], whole[2])) << device;
+    }
+    EXPECT_EQ(Cups.Jobs().size(), 1);
+}
+
+// The printing system's own field of page ranges refuses every text; and the form has but one page.
+TEST_F(QueueTest, NoDialogOffersAPageRangeThatCannotBeUsed) {
+    StartWith({Item(0, "6", 5)});
+    for (const char* command : {Form, BlankForm, Summary}) {
+        OnDialog([command] {
+            ShowOptions();
+            const std::vector<std::string> offered =
+                command == Summary ? std::vector<std::string>{"printRange"} : std::vector<std::string>{};
+            for (const char* device : {"Office", ToFile, "Lab"}) {
+                Pick(device);
+                EXPECT_EQ(UsablePageRanges(), offered) << command << " " << device;
+            }
+            Press("Escape");
+        });
+        Press(command);
     }
 }
 

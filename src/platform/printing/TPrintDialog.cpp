@@ -16,6 +16,9 @@ constexpr const char* DeviceList = "printers";
 constexpr const char* FileField = "filename";
 constexpr const char* PropertiesButton = "properties";
 constexpr const char* DeviceDetails[] = {"location", "type"};
+// The page ranges that the printing system would pick out of the document, and the group of all ranges
+constexpr const char* SystemPageRanges[] = {"pagesRadioButton", "pagesLineEdit"};
+constexpr const char* PageRanges = "gbPrintRange";
 // The part of Qt's dialog that asks the printing system for the picked printer and its properties
 constexpr const char* PrinterPart = "QUnixPrintWidget";
 
@@ -34,9 +37,9 @@ void AskFirst(Sender& sender, Signal signal, const char* qtSignal, QObject& qt, 
 
 TPrintDialog::TPrintDialog(QPrinter& job, const QString& queue, bool queueMissing,
                            const QString& proposedFile, TPageRange offered, QWidget* parent)
-    : QPrintDialog(&job, parent), Queue(queue), QueueMissing(queueMissing),
+    : QPrintDialog(&job, parent), Queue(queue), QueueMissing(queueMissing), OffersPages(offered.Last > 0),
       Devices(findChild<QComboBox*>(DeviceList)), FileName(findChild<QLineEdit*>(FileField)) {
-    setOption(PrintPageRange, offered.Last > 0);
+    setOption(PrintPageRange, OffersPages);
     setOption(PrintCollateCopies, true);
     if (offered.Last > 0)
         setMinMax(offered.First, offered.Last);
@@ -79,6 +82,7 @@ void TPrintDialog::AskForPickedPrinter() {
 // The dialog picks the host's default printer as it is shown.
 void TPrintDialog::showEvent(QShowEvent* event) {
     QPrintDialog::showEvent(event);
+    HidePageRangesThatCannotWork();
     if (!Devices)
         return;
     const int device = Queue.isEmpty() ? Devices->count() - 1
@@ -124,6 +128,19 @@ bool TPrintDialog::PrintingSystemAnswers(const TPrintCommand::TAnswer& system) {
 void TPrintDialog::Refuse(const std::string& reason) {
     TPrintCommand::Tell(reason);
     Devices->setFocus();
+}
+
+// Qt shows them anew as the dialog is shown. Its field for the printing system's own ranges refuses every
+// text, even a single page; and where the printout offers no pages, Qt would offer that system's range in
+// their place, which a printout of one page has no use for.
+void TPrintDialog::HidePageRangesThatCannotWork() {
+    for (const char* name : SystemPageRanges)
+        if (auto* part = findChild<QWidget*>(name)) {
+            part->setEnabled(false);
+            part->hide();
+        }
+    if (auto* ranges = findChild<QWidget*>(PageRanges); ranges && !OffersPages)
+        ranges->hide();
 }
 
 bool TPrintDialog::IsFilePicked() const {

@@ -1,7 +1,8 @@
 // Qt's print dialog, held to the job's own device. Left alone it opens on the host's default printer,
 // for a printer that is missing as for a job to a file; this one opens on the printer or the file of
 // the job, or on none when its printer is missing, and prints only once a device is picked. A job for a
-// printer proposes a file that can be written, for a switch to a file.
+// printer proposes a file that can be written, for a switch to a file. It offers only the page range that the
+// printout asks for, which the program prints itself.
 #pragma once
 
 #include "platform/printing/TPrintCommand.h"
@@ -27,6 +28,7 @@ private:
     void AskBeforeQt(QAbstractButton& properties);
     void AskForPickedPrinter();
     void PickNone();
+    void HidePageRangesThatCannotWork();
     // Says why not, where it does not.
     bool PrintingSystemAnswers(const TPrintCommand::TAnswer& system);
     void Refuse(const std::string& reason);
@@ -35,6 +37,8 @@ private:
 
     const QString Queue;
     const bool QueueMissing;
+    // Whether the printout lets the user choose its pages
+    const bool OffersPages;
     QComboBox* const Devices;
     QLineEdit* const FileName;
 };
