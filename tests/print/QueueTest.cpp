@@ -780,16 +780,20 @@ INSTANTIATE_TEST_SUITE_P(, SlowInTheDialogTest,
                              return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
                          });
 
-// Where the relay passes all until a request of the job, or a part of its document, and then nothing, or
-// ends the connection there: the printer refused nothing, and the message says what the system did.
+// Where the relay passes all until a request of the job, or a part of its document, and then nothing, or ends
+// the connection there; or passes the whole request and loses its answer. The printer refused nothing, and
+// the message says what the system did and what may have become of the job.
+enum class TTold { NotPrinted, MayBeLeft, MayHavePrinted };
+
 struct JobSilence {
     const char* Name;
     const char* Command;
-    const char* Title;
-    // The client's bytes from which on the relay is silent: the start of a request's message, or a part of
-    // the document
-    std::string From;
-    bool HangsUp = false;
+    TCupsRelay::TPlan Plan;
+    TTold Told;
+    // What the message says of the printing system
+    const char* Said;
+    // Whether the server had the whole document, and prints it
+    bool Prints = false;
 };
 
 void PrintTo(const JobSilence& silence, std::ostream* stream) {
@@ -798,34 +802,138 @@ void PrintTo(const JobSilence& silence, std::ostream* stream) {
 
 // A message begins its body, after the end of a line: the last of the request's header, or the size of its
 // first chunk. Its version and operation come first, and then its number, which may hold the same bytes.
-const std::string CreateJob("\r\n\x02\x00\x00\x05", 6), SendDocument("\r\n\x02\x00\x00\x06", 6);
+const std::string CreateJob("\r\n\x02\x00\x00\x05", 6), SendDocument("\r\n\x02\x00\x00\x06", 6),
+    CancelJob("\r\n\x02\x00\x00\x08", 6);
+// What only the job's first question asks for: the printer's state and then, as another value, its message
+const std::string FirstQuestion("\x44\x00\x00\x00\x15printer-state-message", 26);
+// Once the client has sent these, the document is whole.
+const std::string DocumentsEnd = "%%EOF";
+
+const char* const Silent = " does not answer.";
+const char* const Ended = " ended the connection without an answer.";
+const char* const Slow = " answers too slowly, or not at all.";
+
+using TFate = TCupsRelay::TFate;
+constexpr auto Late = std::chrono::milliseconds(4000);
 
 class SilentInTheJobTest : public RelayTest, public testing::WithParamInterface<JobSilence> {};
 
 TEST_P(SilentInTheJobTest, TheMessageSaysWhatThePrintingSystemDid) {
     const JobSilence& test = GetParam();
     StartWith({Item(0, "6", 5)});
-    Relay.Follow({.SilentFrom = test.From, .HangsUp = test.HangsUp});
-    OnDialog("Return");
+    OnDialog([this, &test] {
+        Relay.Follow(test.Plan);
+        Press("Return");
+    });
     Command(test.Command);
-    const std::string said = test.HangsUp ? " ended the connection without an answer." : " does not answer.";
-    EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith("\""s + test.Title + "\" was not printed."),
-                                              HasSubstr("The printing system at " + Cups.Address() + said),
-                                              Not(HasSubstr("Success")))));
+
+    const std::string title = "\"03/10/1996 Expense "s + (test.Command == Form ? "Report" : "Summary") + "\"";
+    const auto headline = test.Told == TTold::MayHavePrinted
+                              ? StartsWith(title + " was handed to the printer Office, but not confirmed.")
+                              : StartsWith(title + " was not printed.");
+    const testing::Matcher<std::string> mayHavePrinted =
+        HasSubstr("It may have printed: the printer's queue shows whether it did.");
+    const testing::Matcher<std::string> mayBeLeft = HasSubstr("The printer's queue may still hold the job.");
+    EXPECT_THAT(Messages(),
+                ElementsAre(AllOf(headline, HasSubstr("The printing system at " + Cups.Address() + test.Said),
+                                  test.Told == TTold::MayHavePrinted ? mayHavePrinted : Not(mayHavePrinted),
+                                  test.Told == TTold::MayBeLeft ? mayBeLeft : Not(mayBeLeft),
+                                  Not(HasSubstr("Success")))));
+    if (test.Prints) {
+        EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office"));
+        EXPECT_EQ(Read(Cups.Output("Office")).Pages.size(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , SilentInTheJobTest,
-    testing::Values(JobSilence{"FormAtCreateJob", Form, "03/10/1996 Expense Report", CreateJob},
-                    JobSilence{"FormAtSendDocument", Form, "03/10/1996 Expense Report", SendDocument},
-                    JobSilence{"FormInTheDocument", Form, "03/10/1996 Expense Report", "%PDF"},
-                    JobSilence{"FormAtTheDocumentsEnd", Form, "03/10/1996 Expense Report", "%%EOF"},
-                    JobSilence{"SummaryAtCreateJob", Summary, "03/10/1996 Expense Summary", CreateJob},
-                    JobSilence{"SummaryAtTheDocumentsEnd", Summary, "03/10/1996 Expense Summary", "%%EOF"},
-                    JobSilence{"FormCutOffAtCreateJob", Form, "03/10/1996 Expense Report", CreateJob, true},
-                    JobSilence{"FormCutOffInTheDocument", Form, "03/10/1996 Expense Report", "%PDF", true},
-                    JobSilence{"SummaryCutOffAtTheDocumentsEnd", Summary, "03/10/1996 Expense Summary",
-                               "%%EOF", true}),
+    testing::Values(
+        JobSilence{"FormAtCreateJob", Form, {.SilentFrom = {CreateJob}}, TTold::MayBeLeft, Silent},
+        JobSilence{"FormAtSendDocument", Form, {.SilentFrom = {SendDocument}}, TTold::MayHavePrinted, Silent},
+        JobSilence{"FormInTheDocument", Form, {.SilentFrom = {"%PDF"}}, TTold::MayHavePrinted, Silent},
+        JobSilence{
+            "FormAtTheDocumentsEnd", Form, {.SilentFrom = {DocumentsEnd}}, TTold::MayHavePrinted, Silent},
+        JobSilence{"SummaryAtCreateJob", Summary, {.SilentFrom = {CreateJob}}, TTold::MayBeLeft, Silent},
+        JobSilence{"SummaryAtTheDocumentsEnd",
+                   Summary,
+                   {.SilentFrom = {DocumentsEnd}},
+                   TTold::MayHavePrinted,
+                   Silent},
+        JobSilence{"FormCutOffAtTheFirstQuestion",
+                   Form,
+                   {.SilentFrom = {FirstQuestion}, .HangsUp = true},
+                   TTold::NotPrinted,
+                   Ended},
+        JobSilence{"FormCutOffAtCreateJob",
+                   Form,
+                   {.SilentFrom = {CreateJob}, .HangsUp = true},
+                   TTold::MayBeLeft,
+                   Ended},
+        JobSilence{"FormCutOffInTheDocument",
+                   Form,
+                   {.SilentFrom = {"%PDF"}, .HangsUp = true},
+                   TTold::NotPrinted,
+                   Ended},
+        JobSilence{"FormCutOffAtSendDocumentAndCancelJob",
+                   Form,
+                   {.SilentFrom = {SendDocument, CancelJob}, .HangsUp = true},
+                   TTold::MayBeLeft,
+                   Ended},
+        JobSilence{"SummaryCutOffAtTheDocumentsEnd",
+                   Summary,
+                   {.SilentFrom = {DocumentsEnd}, .HangsUp = true},
+                   TTold::NotPrinted,
+                   Ended},
+        JobSilence{"FormCreateJobsAnswerLost",
+                   Form,
+                   {.AnswersAfter = CreateJob, .Fate = TFate::Lost},
+                   TTold::MayBeLeft,
+                   Silent},
+        JobSilence{"FormCreateJobsAnswerCutAfterItsHeader",
+                   Form,
+                   {.AnswersAfter = CreateJob, .Fate = TFate::CutAfterHeader},
+                   TTold::MayBeLeft,
+                   Ended},
+        JobSilence{"FormCreateJobsAnswerTrickled",
+                   Form,
+                   {.AnswersAfter = CreateJob, .Fate = TFate::Trickled},
+                   TTold::MayBeLeft,
+                   Slow},
+        JobSilence{"FormHungUpAtCreateJobsAnswer",
+                   Form,
+                   {.AnswersAfter = CreateJob, .Fate = TFate::HungUp},
+                   TTold::MayBeLeft,
+                   Ended},
+        JobSilence{"FormDocumentsAnswerLate",
+                   Form,
+                   {.Delay = Late, .AnswersAfter = DocumentsEnd, .Fate = TFate::Late},
+                   TTold::MayHavePrinted,
+                   Silent,
+                   true},
+        JobSilence{"FormDocumentsAnswerLost",
+                   Form,
+                   {.AnswersAfter = DocumentsEnd, .Fate = TFate::Lost},
+                   TTold::MayHavePrinted,
+                   Silent,
+                   true},
+        JobSilence{"SummarysDocumentsAnswerCutAfterItsHeader",
+                   Summary,
+                   {.AnswersAfter = DocumentsEnd, .Fate = TFate::CutAfterHeader},
+                   TTold::MayHavePrinted,
+                   Ended,
+                   true},
+        JobSilence{"FormDocumentsAnswerTrickled",
+                   Form,
+                   {.AnswersAfter = DocumentsEnd, .Fate = TFate::Trickled},
+                   TTold::MayHavePrinted,
+                   Slow,
+                   true},
+        JobSilence{"SummaryHungUpAtTheDocumentsAnswer",
+                   Summary,
+                   {.AnswersAfter = DocumentsEnd, .Fate = TFate::HungUp},
+                   TTold::MayHavePrinted,
+                   Ended,
+                   true}),
     [](const testing::TestParamInfo<JobSilence>& info) { return info.param.Name; });
 
 TEST_F(RelayTest, AServerThatIsSlowButInTimeIsUsed) {

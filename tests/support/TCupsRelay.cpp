@@ -19,6 +19,9 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 constexpr std::size_t ChunkSize = 65536;
+// Between two bytes of a trickled answer: less than a client waits for the next one
+constexpr std::chrono::milliseconds TrickleInterval{500};
+const std::string HeaderEnd = "\r\n\r\n";
 // What the relay's thread is woken with
 constexpr char StopSign = 0, DropSign = 1;
 
@@ -51,28 +54,69 @@ struct TCupsRelay::TLink {
     bool ServerEnded = false;
     // What the client is still to be given, and when
     std::deque<std::pair<TClock::time_point, std::string>> Held;
-    // The client's last bytes, in which the point of silence may have begun
+    // The client's last bytes, in which a point of the plan may have begun
     std::string Recent;
+    // Whether the client has sent the bytes after which the server's answers meet their fate
+    bool Doomed = false;
+    // The beginning of an answer that is to be cut after its header
+    std::string Header;
 
     // Hands the client's bytes to the server: all of them, or those before the point of silence, from which
     // on the server hears and says nothing more. Says whether the point came.
-    bool Pass(const std::string& bytes, const std::string& silentFrom) {
-        if (silentFrom.empty()) {
-            SendAll(Server, bytes);
-            return false;
-        }
+    bool Pass(const std::string& bytes, const TPlan& plan) {
         const std::string seen = Recent + bytes;
-        const std::size_t point = seen.find(silentFrom);
+        const std::size_t before = Recent.size();
+        std::size_t longest = plan.AnswersAfter.size();
+        for (const std::string& silent : plan.SilentFrom)
+            longest = std::max(longest, silent.size());
+        Recent = seen.substr(seen.size() - std::min(seen.size(), std::max<std::size_t>(longest, 1) - 1));
+        Doomed = Doomed || (!plan.AnswersAfter.empty() && seen.find(plan.AnswersAfter) != std::string::npos);
+
+        std::size_t point = std::string::npos;
+        for (const std::string& silent : plan.SilentFrom)
+            point = std::min(point, seen.find(silent));
         if (point == std::string::npos) {
             SendAll(Server, bytes);
-            Recent = seen.substr(seen.size() - std::min(seen.size(), silentFrom.size() - 1));
             return false;
         }
-        SendAll(Server, bytes.substr(0, point > Recent.size() ? point - Recent.size() : 0));
+        SendAll(Server, bytes.substr(0, point > before ? point - before : 0));
         close(Server);
         Server = -1;
         Held.clear();
         return true;
+    }
+
+    // Gives the client the server's answer, or what its fate leaves of it. Says whether the connection ends.
+    bool Answer(const std::string& answer, const TPlan& plan) {
+        const TClock::time_point now = TClock::now();
+        if (!Doomed) {
+            Held.emplace_back(now + (plan.AnswersAfter.empty() ? plan.Delay : TClock::duration()), answer);
+            return false;
+        }
+        switch (plan.Fate) {
+        case TFate::Late: Held.emplace_back(now + plan.Delay, answer); return false;
+        case TFate::Lost: return false;
+        case TFate::HungUp: return true;
+        case TFate::Trickled: {
+            TClock::time_point at = Held.empty() ? now : std::max(now, Held.back().first);
+            for (const char byte : answer)
+                Held.emplace_back(at += TrickleInterval, std::string(1, byte));
+            return false;
+        }
+        case TFate::CutAfterHeader:
+            Header += answer;
+            if (const std::size_t end = Header.find(HeaderEnd); end != std::string::npos) {
+                SendAll(Client, Header.substr(0, end + HeaderEnd.size()));
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
+
+    // A lost answer leaves the client waiting, even once the server has ended the connection.
+    bool EndsForClient(const TPlan& plan) const {
+        return ServerEnded && Held.empty() && !(Doomed && plan.Fate == TFate::Lost);
     }
 
     void Close() const {
@@ -177,7 +221,7 @@ void TCupsRelay::Relay() {
                         link.Close();
                         Links.erase(next);
                     } else if (link.Server >= 0) {
-                        if (link.Pass(std::string(chunk, std::size_t(got)), plan.SilentFrom)) {
+                        if (link.Pass(std::string(chunk, std::size_t(got)), plan)) {
                             const std::lock_guard lock(Lock);
                             Silenced = !plan.HangsUp;
                             if (plan.HangsUp) {
@@ -192,11 +236,12 @@ void TCupsRelay::Relay() {
                 }
                 if (ready.fd == link.Server) {
                     const ssize_t got = recv(link.Server, chunk, sizeof chunk, 0);
-                    if (got <= 0)
+                    if (got <= 0) {
                         link.ServerEnded = true;
-                    else
-                        link.Held.emplace_back(TClock::now() + plan.Delay,
-                                               std::string(chunk, std::size_t(got)));
+                    } else if (link.Answer(std::string(chunk, std::size_t(got)), plan)) {
+                        link.Close();
+                        Links.erase(next);
+                    }
                     break;
                 }
             }
@@ -207,7 +252,7 @@ void TCupsRelay::Relay() {
                 SendAll(link->Client, link->Held.front().second);
                 link->Held.pop_front();
             }
-            if (link->ServerEnded && link->Held.empty())
+            if (link->EndsForClient(plan))
                 shutdown(link->Client, SHUT_WR);
         }
     }

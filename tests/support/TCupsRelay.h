@@ -1,7 +1,9 @@
 // Stands between the program and a printing server, on a port of the loopback of its own, and passes on
 // what each side says: late, for only the first few connections, until the client has sent given bytes, or
-// not at all, answering what it is told to in the server's place. It runs on a thread of its own, since
-// the program waits on it.
+// not at all, answering what it is told to in the server's place. After given bytes of the client's it may
+// also lose the server's answers, cut them short, trickle them or hang up in their place, so that the server
+// has the whole request and the client never learns its outcome. It runs on a thread of its own, since the
+// program waits on it.
 #pragma once
 
 #include <chrono>
@@ -11,22 +13,30 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class TCupsRelay {
 public:
+    enum class TFate { Late, Lost, CutAfterHeader, Trickled, HungUp };
+
     struct TPlan {
-        // How long each answer is held back
+        // How long each answer is held back; where AnswersAfter is given, only those that follow it
         std::chrono::milliseconds Delay{0};
         // Those after these take the connection and never answer.
         int ConnectionsPassed = INT_MAX;
         // Where not empty, what every request is answered with, in place of the server's answer
         std::string Answer;
-        // Where not empty, once a connection's client has sent these bytes, nothing more passes on it
-        // either way, from their first on; later connections are taken and never answered.
-        std::string SilentFrom;
+        // Where not empty, once a connection's client has sent any of these bytes, nothing more passes on
+        // it either way, from their first on; later connections are taken and never answered.
+        std::vector<std::string> SilentFrom;
         // Whether that connection is ended there instead, as a server that fails in a request ends it;
-        // later connections are passed then.
+        // later connections are passed then, up to these bytes of their own.
         bool HangsUp = false;
+        // Where not empty, once a connection's client has sent these bytes, all that it sends still passes,
+        // and the server's answers on it meet their fate: each late by Delay, lost, ended after its header,
+        // passed a byte at a time, or the connection ended in its place.
+        std::string AnswersAfter;
+        TFate Fate = TFate::Late;
     };
 
     explicit TCupsRelay(const std::string& serverSocket);

@@ -34,16 +34,28 @@ std::string Why(std::string error) {
     return GivenUp() ? TPrintCommand::PrintingSystem().Problem : error;
 }
 
-// The library's reason for a request that failed, between the words given. For one that broke off without an
-// answer it has none: it names the host's error of the moment, which may be none, or the success of the
-// request before. Then the printing system did not answer in time, or ended the connection.
+// Where a job may be left, since the printing system was not heard to refuse or to cancel it
+const std::string MayBeLeft = "\nThe printer's queue may still hold the job.";
+const std::string MayHavePrinted = "\nIt may have printed: the printer's queue shows whether it did.";
+
+// For a request that broke off without an answer, the library has no reason: it names the host's error of the
+// moment, which may be none, or the success of the request before, or its own failure to read an answer that
+// was cut short. Then the printing system did not answer in time, or ended the connection.
+bool Unanswered(const TCups& cups, http_t* server) {
+    const std::string reason = cups.cupsLastErrorString();
+    return GivenUp() || cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || reason.empty() ||
+           reason == std::strerror(0) || cups.httpError(server) != 0;
+}
+
+// The library's reason for a request that failed, between the words given
 std::string Failure(const TCups& cups, http_t* server, const std::string& before,
                     const std::string& after = "") {
-    const std::string reason = cups.cupsLastErrorString();
-    const bool none = cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || reason.empty() ||
-                      reason == std::strerror(0) || cups.httpError(server) == EPIPE ||
-                      cups.httpError(server) == ECONNRESET;
-    return Why(none ? CupsCutOff(cups) : before + reason + after);
+    return Why(Unanswered(cups, server) ? CupsCutOff(cups) : before + cups.cupsLastErrorString() + after);
+}
+
+// A failure that names no printer that is missing
+bool NotFound(const TCups& cups) {
+    return cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
 // The library's own finishing takes a document for handed over where the connection ended before its
@@ -69,8 +81,8 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted),
                        nullptr, wanted);
     const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
-    if (!answer && cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-        return {Why(CupsSilent(cups))};
+    if (!answer && !NotFound(cups))
+        return {Failure(cups, server, "The printer " + queue + " does not answer: ", ".")};
     if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return {"There is no printer named " + queue + "."};
     ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
@@ -78,6 +90,22 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
         cups.ippFindAttribute(answer.get(), "printer-state-message", IPP_TAG_TEXT);
     const char* const reason = message ? cups.ippGetString(message, 0, nullptr) : nullptr;
     return {std::nullopt, state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED, reason ? reason : ""};
+}
+
+// How many documents the queue holds of a job: none where the document did not come whole. Nothing where the
+// queue does not say.
+std::optional<int> DocumentsOf(const TCups& cups, http_t* server, int job) {
+    char uri[UriLength];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d",
+                          job);
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "number-of-documents");
+    const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
+    ipp_attribute_t* const count =
+        answer ? cups.ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER) : nullptr;
+    return count ? std::optional(cups.ippGetInteger(count, 0)) : std::nullopt;
 }
 
 // The way to a queue: the library, a connection of our own and what the queue says of itself. Where
@@ -102,6 +130,48 @@ TLink Reach(const std::string& queue) {
     }
     link.State = AskForQueue(*link.Cups, link.Server.get(), queue);
     return link;
+}
+
+// The options of the printer's instance fill in what the given ones leave open.
+ipp_status_t CreateJob(const TCups& cups, http_t* server, cups_dest_t& dest, cups_dinfo_t& info,
+                       const std::string& title, const TCupsQueue::TOptions& options, int& job) {
+    cups_option_t* jobOptions = nullptr;
+    int optionCount = 0;
+    for (const auto& [name, value] : options)
+        optionCount = cups.cupsAddOption(name.c_str(), value.c_str(), optionCount, &jobOptions);
+    for (const cups_option_t& saved : std::span(dest.options, dest.num_options))
+        if (!cups.cupsGetOption(saved.name, optionCount, jobOptions))
+            optionCount = cups.cupsAddOption(saved.name, saved.value, optionCount, &jobOptions);
+    const ipp_status_t created =
+        cups.cupsCreateDestJob(server, &dest, &info, &job, title.c_str(), optionCount, jobOptions);
+    cups.cupsFreeOptions(optionCount, jobOptions);
+    return created;
+}
+
+// Nothing where the queue took the document and said so. Where its answer is missing, the queue may have the
+// document all the same: a system that still answers is asked, and one that does not may have had every byte
+// that was written.
+std::optional<TCupsQueue::TResult> HandOver(const TCups& cups, http_t* server, cups_dest_t& dest,
+                                            cups_dinfo_t& info, const std::string& name,
+                                            const std::string& title, std::string_view pdf, int job) {
+    using TResult = TCupsQueue::TResult;
+    using TOutcome = TCupsQueue::TOutcome;
+    const bool written = cups.cupsStartDestDocument(server, &dest, &info, job, title.c_str(), CUPS_FORMAT_PDF,
+                                                    0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+                         cups.cupsWriteRequestData(server, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    if (written && FinishDocument(cups, server, QueueAndInstance(name).first))
+        return std::nullopt;
+    const bool unanswered = Unanswered(cups, server);
+    const std::string reason =
+        Failure(cups, server, "The job could not be handed to the printer " + name + ": ");
+    const std::optional<int> documents =
+        unanswered && !GivenUp() ? DocumentsOf(cups, server, job) : std::nullopt;
+    if (unanswered && (documents ? *documents > 0 : written))
+        return TResult{TOutcome::Unconfirmed, reason + MayHavePrinted};
+    // A server that was given up on is not asked, or may not hear of it: its queue keeps what it has, and
+    // ends it unfinished after a while.
+    const bool cancelled = !GivenUp() && cups.cupsCancelDestJob(server, &dest, job) == IPP_STATUS_OK;
+    return TResult{TOutcome::Failed, reason + (cancelled ? "" : MayBeLeft)};
 }
 
 } // namespace
@@ -135,43 +205,24 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
 
     const TCupsOwned<cups_dest_t> dest(
         cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
+    if (!dest && !NotFound(*cups))
+        return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " does not answer: ", ".")};
     if (!dest)
         return {TOutcome::Failed, Why("There is no printer named " + Name + ".")};
     const TCupsOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
         return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " does not answer: ", ".")};
 
-    cups_option_t* jobOptions = nullptr;
-    int optionCount = 0;
-    for (const auto& [name, value] : options)
-        optionCount = cups->cupsAddOption(name.c_str(), value.c_str(), optionCount, &jobOptions);
-    for (const cups_option_t& saved : std::span(dest->options, dest->num_options))
-        if (!cups->cupsGetOption(saved.name, optionCount, jobOptions))
-            optionCount = cups->cupsAddOption(saved.name, saved.value, optionCount, &jobOptions);
     int job = 0;
-    const ipp_status_t created =
-        cups->cupsCreateDestJob(server, dest.get(), info.get(), &job, title.c_str(), optionCount, jobOptions);
-    cups->cupsFreeOptions(optionCount, jobOptions);
-    if (created > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (CreateJob(*cups, server, *dest, *info, title, options, job) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        // An answer that never came may have been lost after the job was made.
+        const bool unanswered = Unanswered(*cups, server);
         return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " refused the job: ",
-                                          Saying(link.State.Reason))};
-
-    const bool handedOver =
-        cups->cupsStartDestDocument(server, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
-                                    nullptr, 1) == HTTP_STATUS_CONTINUE &&
-        cups->cupsWriteRequestData(server, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE &&
-        FinishDocument(*cups, server, queue);
-    if (!handedOver) {
-        const std::string reason =
-            Failure(*cups, server, "The job could not be handed to the printer " + Name + ": ");
-        // A server that was given up on is not asked, or may not hear of it: its queue keeps what it has,
-        // and ends it unfinished after a while.
-        const bool cancelled =
-            !GivenUp() && cups->cupsCancelDestJob(server, dest.get(), job) == IPP_STATUS_OK;
-        if (!cancelled && GivenUp())
-            return {TOutcome::Failed, reason + "\nThe printer's queue may still hold the job."};
-        return {TOutcome::Failed, reason};
+                                          Saying(link.State.Reason)) +
+                                      (unanswered ? MayBeLeft : "")};
     }
+    if (const std::optional<TResult> unsent = HandOver(*cups, server, *dest, *info, Name, title, pdf, job))
+        return *unsent;
     if (link.State.Stopped)
         return {TOutcome::Waiting, "The printer " + Name +
                                        " is stopped. The job prints when the printer is started." +

@@ -1,7 +1,8 @@
 // A printer of the host's printing system, as a queue that takes finished documents: "Office", or an
 // instance of it with options of its own, "Office/twosided". The queue is asked for its state each
 // time, since printers come and go while the program runs, and no question to the printing system
-// waits more than a few seconds for its answer.
+// waits more than a few seconds for its answer. A job whose answer never came is never told as not printed
+// where the queue may have had its whole document, nor told as gone where the queue may still hold it.
 #pragma once
 
 #include <optional>
@@ -14,10 +15,11 @@ class TCupsQueue {
 public:
     using TOptions = std::vector<std::pair<std::string, std::string>>;
 
-    enum class TOutcome { Printed, Waiting, Failed };
+    // A job that is unconfirmed was handed over whole, but the printing system's answer never came.
+    enum class TOutcome { Printed, Waiting, Unconfirmed, Failed };
     struct TResult {
         TOutcome Outcome = TOutcome::Printed;
-        // Why the job failed, or what it waits for
+        // Why the job failed or is unconfirmed, or what it waits for
         std::string Text;
     };
 

@@ -131,6 +131,10 @@ public:
         Reason = result.Text;
         if (result.Outcome == TCupsQueue::TOutcome::Waiting)
             TPrintCommand::Tell("\"" + printout.Title + "\" waits in a stopped queue.\n" + result.Text);
+        // Not to be told as not printed, for a user who would print it again
+        if (result.Outcome == TCupsQueue::TOutcome::Unconfirmed)
+            TPrintCommand::Tell("\"" + printout.Title + "\" was handed to the printer " + FromQt(Queue) +
+                                ", but not confirmed.\n" + result.Text);
         return result.Outcome == TCupsQueue::TOutcome::Failed ? Outcome::Failed : Outcome::Printed;
     }
 
