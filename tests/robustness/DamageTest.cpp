@@ -103,24 +103,29 @@ protected:
 };
 
 TEST_F(DamageTest, NothingCrashesOrHangs) {
+    constexpr int usualRounds = 30;
+    // Each floor is the fewest rounds that printed a damaged report at the usual rounds, over the seeds
+    // from 0 to 1999.
+    struct TPrintout {
+        const char* Keys;
+        const char* Name;
+        int Floor;
+        int DamagedRounds = 0;
+    } printouts[] = {{"Ctrl+P", "forms", 6}, {"Alt+X S", "summaries", 6}};
     int damaged = 0;
     int printed = 0;
-    // The rounds in which a damaged report came out on paper
-    int damagedPrinted = 0;
-    for (int round = 0; round < Rounds(30); ++round) {
+    for (int round = 0; round < Rounds(usualRounds); ++round) {
         const THome home;
         damaged += Furnish(home);
         if (Start() && Open(home.Path(Report))) {
             Press("Tab Down Ctrl+End");
-            bool came = false;
-            for (const char* printout : {"Ctrl+P", "Alt+X S"}) {
+            for (TPrintout& printout : printouts) {
                 OnDialog("Return");
-                Press(printout);
+                Press(printout.Keys);
                 const bool printedNow = std::remove(home.Path("out.pdf").c_str()) == 0;
                 printed += printedNow;
-                came = came || printedNow;
+                printout.DamagedRounds += printedNow && ReportDamaged;
             }
-            damagedPrinted += came && ReportDamaged;
             OnDialog("Down Return Esc");
             OnDialog("Esc");
             Press("F6 Ctrl+F4");
@@ -131,10 +136,14 @@ TEST_F(DamageTest, NothingCrashesOrHangs) {
         Messages();
         ASSERT_THAT(Mishaps(), IsEmpty()) << "round " << round;
     }
+    std::cout << damaged << " damaged files, " << printed << " printouts";
+    for (const TPrintout& printout : printouts)
+        std::cout << ", " << printout.DamagedRounds << " damaged reports printed as " << printout.Name;
+    std::cout << std::endl;
     // Most damage leaves a report that the program opens; only a damaged header refuses it whole.
-    EXPECT_GE(damagedPrinted, Rounds(30) / 10) << "too few damaged reports got as far as the printer";
-    std::cout << damaged << " damaged files, " << printed << " printouts, " << damagedPrinted
-              << " rounds that printed a damaged report\n";
+    for (const TPrintout& printout : printouts)
+        EXPECT_GE(printout.DamagedRounds, printout.Floor * Rounds(usualRounds) / usualRounds)
+            << "too few damaged reports got as far as the printer as " << printout.Name;
 }
 
 } // namespace
