@@ -79,14 +79,15 @@ public:
     }
 
 protected:
+    // The field is asked of itself only for the user's input: the filter also hears what its end sends.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (Field.isReadOnly())
-            return false;
         switch (event->type()) {
-        case QEvent::KeyPress: return KeyPressed(static_cast<QKeyEvent&>(*event));
-        case QEvent::InputMethod: return RefuseTyped(static_cast<QInputMethodEvent&>(*event).commitString());
-        case QEvent::MouseButtonRelease: return MouseReleased(static_cast<QMouseEvent&>(*event));
-        case QEvent::Drop: return Dropped(static_cast<QDropEvent&>(*event));
+        case QEvent::KeyPress: return Writable() && KeyPressed(static_cast<QKeyEvent&>(*event));
+        case QEvent::InputMethod:
+            return Writable() && RefuseTyped(static_cast<QInputMethodEvent&>(*event).commitString());
+        case QEvent::MouseButtonRelease:
+            return Writable() && MouseReleased(static_cast<QMouseEvent&>(*event));
+        case QEvent::Drop: return Writable() && Dropped(static_cast<QDropEvent&>(*event));
         case QEvent::ContextMenu:
             return Field.contextMenuPolicy() == Qt::DefaultContextMenu &&
                    ShowMenu(static_cast<QContextMenuEvent&>(*event));
@@ -95,6 +96,8 @@ protected:
     }
 
 private:
+    bool Writable() const { return !Field.isReadOnly(); }
+
     bool KeyPressed(const QKeyEvent& key) {
         if (NamesInList && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
             return RefuseName();
