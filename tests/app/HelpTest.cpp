@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -123,6 +124,24 @@ TEST_F(HelpTest, TheSearchTakesAPastedLineWholeAndListsItsWordsWhateverTheirCase
         QTest::sendKeyEvent(QTest::Click, HelpWindow()->windowHandle(), keys.key(), QString(),
                             keys.keyboardModifiers());
     EXPECT_EQ(FromQt(key.text()), "cash");
+
+    // as another program drops a text where the word ends
+    const auto drop = [&key](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(key.width() - 1, key.height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&key, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&key, &drop);
+        Settle();
+    };
+    drop(" advance\r\nmore");
+    EXPECT_EQ(FromQt(key.text()), "cash advance");
+    drop("\a");
+    EXPECT_THAT(Messages(), ElementsAre("The pasted text was not taken: it holds a character that cannot be "
+                                        "stored (U+0007)."));
+    EXPECT_EQ(FromQt(key.text()), "cash advance");
 
     QStringList words;
     const QListWidget& list = *HelpWindow()->findChild<QListWidget*>();
