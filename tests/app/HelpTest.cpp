@@ -139,8 +139,8 @@ TEST_F(HelpTest, TheSearchTakesAPastedLineWholeAndListsItsWordsWhateverTheirCase
     drop(" advance\r\nmore");
     EXPECT_EQ(FromQt(key.text()), "cash advance");
     drop("\a");
-    EXPECT_THAT(Messages(), ElementsAre("The pasted text was not taken: it holds a character that cannot be "
-                                        "stored (U+0007)."));
+    EXPECT_THAT(Messages(),
+                ElementsAre("The pasted text was not taken: it holds the control character U+0007."));
     EXPECT_EQ(FromQt(key.text()), "cash advance");
 
     QStringList words;

@@ -157,9 +157,7 @@ private:
         const QString line =
             Text == TFieldText::FileName ? NameOfPasted(pasted) : LineOfPasted(pasted, false);
         if (const auto refused = FirstRefused(line, Refuses)) {
-            const std::string reason = Text == TFieldText::FileName ? FileNameCannotHold(*refused)
-                                                                    : WhyPasteIsRefused(line, Refuses);
-            QTimer::singleShot(0, this, [reason] { Say(reason); });
+            QTimer::singleShot(0, this, [reason = WhyRefused(line, *refused)] { Say(reason); });
             return true;
         }
         if (line == pasted)
@@ -167,6 +165,17 @@ private:
         placeCaret();
         Field.insert(line);
         return true;
+    }
+
+    // A word to look for is refused only a control character, which it is then said to hold.
+    std::string WhyRefused(const QString& line, char32_t refused) const {
+        switch (Text) {
+        case TFieldText::FileName: return FileNameCannotHold(refused);
+        case TFieldText::Search:
+            return "The pasted text was not taken: it holds the control character " + CodeOf(refused) + ".";
+        case TFieldText::Stored: break;
+        }
+        return WhyPasteIsRefused(line);
     }
 
     // The list would take the name as it is, as a file's own name that holds a control character.
@@ -228,8 +237,8 @@ std::optional<char32_t> FirstRefused(const QString& text, bool (*refuses)(char32
     return refused == characters.end() ? std::nullopt : std::optional<char32_t>(*refused);
 }
 
-std::string WhyPasteIsRefused(const QString& line, bool (*refuses)(char32_t)) {
-    const auto refused = FirstRefused(line, refuses);
+std::string WhyPasteIsRefused(const QString& line) {
+    const auto refused = FirstRefused(line);
     return refused ? "The pasted text was not taken: it holds a character that cannot be stored (" +
                          CodeOf(*refused) + ")."
                    : "The pasted text was not taken: the field is full.";

@@ -25,7 +25,7 @@ int RefusedCount(const QString& text);
 QString LineOfPasted(const QString& pasted, bool number);
 std::optional<char32_t> FirstRefused(const QString& text, bool (*refuses)(char32_t) = IsRefused);
 // Names the first character that is refused by its code; where there is none, the field had no room.
-std::string WhyPasteIsRefused(const QString& line, bool (*refuses)(char32_t) = IsRefused);
+std::string WhyPasteIsRefused(const QString& line);
 // "U+00E9", or "U+1F600" for a character beyond the first 65,536
 std::string CodeOf(char32_t character);
 // Why no file is written under this name, as a file dialog may take one from its list; nothing where one is
