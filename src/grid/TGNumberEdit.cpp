@@ -50,14 +50,14 @@ template <class Number> void TGNumberEdit<Number>::SetMax(Number maximum) {
 
 template <class Number>
 std::optional<TTextSpan> TGNumberEdit<Number>::PlaceTyped(char typed, TTextSpan selection) {
-    constexpr std::string_view numberCharacters = "0123456789+-.";
     if (Telling)
         return std::nullopt;
     if (typed == '.' && Decimals() == 0) {
         TellWholeNumber();
         return std::nullopt;
     }
-    if (numberCharacters.find(typed) == std::string_view::npos)
+    // The editor refuses it, whatever it would replace.
+    if (!Range().IsValidInput(std::string(1, typed)))
         return selection;
     const std::string text = GetText();
     const TTextSpan wholeText{0, static_cast<int>(text.size())};
