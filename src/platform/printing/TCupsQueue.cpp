@@ -53,7 +53,12 @@ std::string Failure(const TCups& cups, http_t* server, const std::string& before
     return Why(Unanswered(cups, server) ? CupsCutOff(cups) : before + cups.cupsLastErrorString() + after);
 }
 
-// A failure that names no printer that is missing
+// Why a question about the printer failed: the silence of the printing system, or the library's reason
+std::string PrinterDoesNotAnswer(const TCups& cups, http_t* server, const std::string& printer) {
+    return Failure(cups, server, "The printer " + printer + " does not answer: ", ".");
+}
+
+// The printing system's answer that there is no such printer
 bool NotFound(const TCups& cups) {
     return cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
 }
@@ -82,7 +87,7 @@ TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& qu
                        nullptr, wanted);
     const TCupsOwned<ipp_t> answer(cups.cupsDoRequest(server, request, "/"), {&cups});
     if (!answer && !NotFound(cups))
-        return {Failure(cups, server, "The printer " + queue + " does not answer: ", ".")};
+        return {PrinterDoesNotAnswer(cups, server, queue)};
     if (!answer || cups.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return {"There is no printer named " + queue + "."};
     ipp_attribute_t* const state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
@@ -206,12 +211,12 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
     const TCupsOwned<cups_dest_t> dest(
         cups->cupsGetNamedDest(server, queue.c_str(), instance.empty() ? nullptr : instance.c_str()), {cups});
     if (!dest && !NotFound(*cups))
-        return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " does not answer: ", ".")};
+        return {TOutcome::Failed, PrinterDoesNotAnswer(*cups, server, Name)};
     if (!dest)
         return {TOutcome::Failed, Why("There is no printer named " + Name + ".")};
     const TCupsOwned<cups_dinfo_t> info(cups->cupsCopyDestInfo(server, dest.get()), {cups});
     if (!info)
-        return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " does not answer: ", ".")};
+        return {TOutcome::Failed, PrinterDoesNotAnswer(*cups, server, Name)};
 
     int job = 0;
     if (CreateJob(*cups, server, *dest, *info, title, options, job) > IPP_STATUS_OK_EVENTS_COMPLETE) {
