@@ -157,7 +157,7 @@ private:
         const QString line =
             Text == TFieldText::FileName ? NameOfPasted(pasted) : LineOfPasted(pasted, false);
         if (const auto refused = FirstRefused(line, Refuses)) {
-            QTimer::singleShot(0, this, [reason = WhyRefused(line, *refused)] { Say(reason); });
+            SayLater(WhyRefused(line, *refused));
             return true;
         }
         if (line == pasted)
@@ -182,7 +182,7 @@ private:
     bool RefuseName() {
         const auto refused = WhyFileNameIsRefused(Field.text());
         if (refused)
-            QTimer::singleShot(0, this, [reason = *refused] { Say(reason); });
+            SayLater(*refused);
         return bool(refused);
     }
 
@@ -193,8 +193,11 @@ private:
         return true;
     }
 
-    static void Say(const std::string& reason) {
-        MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+    // Once the toolkit has done with the event that the text came by
+    void SayLater(const std::string& reason) {
+        QTimer::singleShot(0, this, [reason] {
+            MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
+        });
     }
 
     static QString Clipboard(QClipboard::Mode mode) { return QApplication::clipboard()->text(mode); }
