@@ -26,9 +26,20 @@ protected:
 
     void AddUser(const std::string& directory, const std::string& name) {
         OnDialog("'" + directory + "' Return");
+        AddUserNamed(name);
+    }
+
+    // Once the dialog of the directory has its steps
+    void AddUserNamed(const std::string& name) {
         OnDialog("'" + name + "' Return");
         Press("Alt+M U");
         EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
+    }
+
+    // As the first user, whose directory is in the settings as it is on the disk
+    void ExpectFirstUserIn(const std::string& directory) {
+        EXPECT_TRUE(fs::exists(Home.Path(directory + "/kesto.xru")));
+        EXPECT_THAT(Home.Read("KESTO.ini"), HasSubstr("User1=" + Home.Path(directory) + "\n"));
     }
 };
 
@@ -135,11 +146,8 @@ TEST_F(UsersTest, TheDirectoryOfANewUserTakesAPastedLineAndNothingThatTheSetting
         QApplication::clipboard()->setText("ab\tc\nd\U0001F600");
         Press("Ctrl+A Shift+Ins Return");
     });
-    OnDialog("'Ab' Return");
-    Press("Alt+M U");
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
-    EXPECT_TRUE(fs::exists(Home.Path("ab c/kesto.xru")));
-    EXPECT_THAT(Home.Read("KESTO.ini"), HasSubstr("User1=" + Home.Path("ab c") + "\n"));
+    AddUserNamed("Ab");
+    ExpectFirstUserIn("ab c");
 }
 
 // However it comes, and whatever it shares with the field's text
@@ -170,11 +178,8 @@ TEST_F(UsersTest, APasteIntoTheDirectoryOfANewUserIsJudgedWhole) {
         EXPECT_EQ(FromQt(field.text()), FromQt(proposal));
         Press("Return");
     });
-    OnDialog("'Ab' Return");
-    Press("Alt+M U");
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Shall I create it?")));
-    EXPECT_TRUE(fs::exists(Home.Path("xrdata/kesto.xru")));
-    EXPECT_THAT(Home.Read("KESTO.ini"), HasSubstr("User1=" + Home.Path("xrdata") + "\n"));
+    AddUserNamed("Ab");
+    ExpectFirstUserIn("xrdata");
 }
 
 TEST_F(UsersTest, AUserWhoseFileCannotBeRewrittenIsNotAdded) {
