@@ -235,6 +235,35 @@ TEST_F(QueueTest, TheSummaryPrintsJustThePagesChosenInItsDialog) {
     EXPECT_EQ(Cups.Jobs().size(), 1);
 }
 
+// Qt would print the first page alone. The dialog stays, with the last page chosen for a correction.
+TEST_F(QueueTest, APageRangeThatEndsBeforeItBeginsIsRefusedUntilItIsMended) {
+    StartWith(std::vector(300, Item(1, "6", 1)));
+    for (const char* device : {"Office", ToFile}) {
+        std::filesystem::remove(Home.Path("out.pdf"));
+        const std::size_t jobsBefore = Cups.Jobs().size();
+        OnDialog([&] {
+            Pick(device);
+            if (device == ToFile)
+                FileField().setText(QString::fromStdString(Home.Path("out.pdf")));
+            ChoosePages(3, 2);
+            Press("Return");
+            EXPECT_THAT(Messages(),
+                        ElementsAre("The pages From 3 To 2 end before they begin.\nChoose a To page "
+                                    "of 3 or more, or a From page of 2 or less."))
+                << device;
+            EXPECT_EQ(QApplication::focusWidget(), &PageSpin("to")) << device;
+            Type("4");
+            Press("Return");
+        });
+        Press(Summary);
+        EXPECT_THAT(Messages(), IsEmpty()) << device;
+        const std::string printed =
+            device == ToFile ? ReadFile(Home.Path("out.pdf")) : Cups.Jobs().back().Document;
+        EXPECT_EQ(PageNumbers(Read(printed)), "34") << device;
+        EXPECT_EQ(Cups.Jobs().size(), jobsBefore + (device == ToFile ? 0 : 1)) << device;
+    }
+}
+
 // The printing system's own field of page ranges refuses every text; and the form has but one page.
 TEST_F(QueueTest, NoDialogOffersAPageRangeThatCannotBeUsed) {
     StartWith({Item(0, "6", 5)});

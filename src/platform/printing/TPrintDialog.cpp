@@ -19,6 +19,10 @@ constexpr const char* DeviceDetails[] = {"location", "type"};
 // The page ranges that the printing system would pick out of the document, and the group of all ranges
 constexpr const char* SystemPageRanges[] = {"pagesRadioButton", "pagesLineEdit"};
 constexpr const char* PageRanges = "gbPrintRange";
+// The range that the program prints itself: its choice, and its first and last pages
+constexpr const char* ChosenPages = "printRange";
+constexpr const char* FirstPage = "from";
+constexpr const char* LastPage = "to";
 // The part of Qt's dialog that asks the printing system for the picked printer and its properties
 constexpr const char* PrinterPart = "QUnixPrintWidget";
 
@@ -101,7 +105,9 @@ void TPrintDialog::accept() {
         QPrintDialog::accept();
         return;
     }
-    if (Devices->currentIndex() == NoDevice)
+    if (const auto pages = PageRangeProblem())
+        Refuse(*pages, findChild<QSpinBox*>(LastPage));
+    else if (Devices->currentIndex() == NoDevice)
         Refuse("Choose a printer, or a file, to print to.");
     else if (const auto refused =
                  IsFilePicked() && FileName ? WhyFileNameIsRefused(FileName->text()) : std::nullopt)
@@ -125,9 +131,25 @@ bool TPrintDialog::PrintingSystemAnswers(const TPrintCommand::TAnswer& system) {
     return false;
 }
 
-void TPrintDialog::Refuse(const std::string& reason) {
+void TPrintDialog::Refuse(const std::string& reason, QWidget* correction) {
     TPrintCommand::Tell(reason);
-    Devices->setFocus();
+    if (!correction)
+        correction = Devices;
+    correction->setFocus();
+    if (auto* const spin = qobject_cast<QSpinBox*>(correction))
+        spin->selectAll();
+}
+
+// Qt would print the first page alone, as though the last were the same.
+std::optional<std::string> TPrintDialog::PageRangeProblem() const {
+    const auto* const chosen = findChild<QAbstractButton*>(ChosenPages);
+    const auto* const first = findChild<QSpinBox*>(FirstPage);
+    const auto* const last = findChild<QSpinBox*>(LastPage);
+    if (!OffersPages || !chosen || !first || !last || !chosen->isChecked() || first->value() <= last->value())
+        return std::nullopt;
+    const std::string from = std::to_string(first->value()), to = std::to_string(last->value());
+    return "The pages From " + from + " To " + to + " end before they begin.\nChoose a To page of " + from +
+           " or more, or a From page of " + to + " or less.";
 }
 
 // Qt shows them anew as the dialog is shown. Its field for the printing system's own ranges refuses every

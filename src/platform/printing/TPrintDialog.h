@@ -2,7 +2,7 @@
 // for a printer that is missing as for a job to a file; this one opens on the printer or the file of
 // the job, or on none when its printer is missing, and prints only once a device is picked. A job for a
 // printer proposes a file that can be written, for a switch to a file. It offers only the page range that the
-// printout asks for, which the program prints itself.
+// printout asks for, which the program prints itself, and refuses one that ends before it begins.
 #pragma once
 
 #include "platform/printing/TPrintCommand.h"
@@ -12,6 +12,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QSpinBox>
+
+#include <optional>
+#include <string>
 
 class TPrintDialog : public QPrintDialog {
 public:
@@ -31,7 +35,9 @@ private:
     void HidePageRangesThatCannotWork();
     // Says why not, where it does not.
     bool PrintingSystemAnswers(const TPrintCommand::TAnswer& system);
-    void Refuse(const std::string& reason);
+    void Refuse(const std::string& reason, QWidget* correction = nullptr);
+    // Why the chosen pages cannot be printed; nothing where they can
+    std::optional<std::string> PageRangeProblem() const;
     // The file is the last of the devices.
     bool IsFilePicked() const;
 
