@@ -823,6 +823,8 @@ struct JobSilence {
     const char* Said;
     // Whether the server had the whole document, and prints it
     bool Prints = false;
+    // Whether the queue was stopped before the job, for a low toner
+    bool Stopped = false;
 };
 
 void PrintTo(const JobSilence& silence, std::ostream* stream) {
@@ -850,6 +852,8 @@ class SilentInTheJobTest : public RelayTest, public testing::WithParamInterface<
 TEST_P(SilentInTheJobTest, TheMessageSaysWhatThePrintingSystemDid) {
     const JobSilence& test = GetParam();
     StartWith({Item(0, "6", 5)});
+    if (test.Stopped)
+        Cups.StopQueue("Office", "Toner is low");
     OnDialog([this, &test] {
         Relay.Follow(test.Plan);
         Press("Return");
@@ -862,12 +866,15 @@ TEST_P(SilentInTheJobTest, TheMessageSaysWhatThePrintingSystemDid) {
                               : StartsWith(title + " was not printed.");
     const testing::Matcher<std::string> mayHavePrinted =
         HasSubstr("It may have printed: the printer's queue shows whether it did.");
+    // A job that was handed over may be held without its document all the same.
     const testing::Matcher<std::string> mayBeLeft = HasSubstr("The printer's queue may still hold the job.");
+    const testing::Matcher<std::string> stopped =
+        HasSubstr("The printer Office is stopped.\nIt says: Toner is low");
     EXPECT_THAT(Messages(),
                 ElementsAre(AllOf(headline, HasSubstr("The printing system at " + Cups.Address() + test.Said),
                                   test.Told == TTold::MayHavePrinted ? mayHavePrinted : Not(mayHavePrinted),
-                                  test.Told == TTold::MayBeLeft ? mayBeLeft : Not(mayBeLeft),
-                                  Not(HasSubstr("Success")))));
+                                  test.Told != TTold::NotPrinted ? mayBeLeft : Not(mayBeLeft),
+                                  test.Stopped ? stopped : Not(stopped), Not(HasSubstr("Success")))));
     if (test.Prints) {
         EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office"));
         EXPECT_EQ(Read(Cups.Output("Office")).Pages.size(), 1);
@@ -962,6 +969,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {.AnswersAfter = DocumentsEnd, .Fate = TFate::HungUp},
                    TTold::MayHavePrinted,
                    Ended,
+                   true},
+        JobSilence{"FormToAStoppedQueueDocumentsAnswerLost",
+                   Form,
+                   {.AnswersAfter = DocumentsEnd, .Fate = TFate::Lost},
+                   TTold::MayHavePrinted,
+                   Silent,
+                   false,
+                   true},
+        JobSilence{"FormToAStoppedQueueCutOffAtCreateJob",
+                   Form,
+                   {.SilentFrom = {CreateJob}, .HangsUp = true},
+                   TTold::MayBeLeft,
+                   Ended,
+                   false,
                    true}),
     [](const testing::TestParamInfo<JobSilence>& info) { return info.param.Name; });
 

@@ -74,6 +74,11 @@ std::string Saying(const std::string& reason) {
     return reason.empty() ? std::string() : "\nIt says: " + reason;
 }
 
+// A queue that was stopped as the job began may hold what it took of the job, whatever became of the rest.
+std::string WhereStopped(const std::string& name, const TQueueState& state) {
+    return state.Stopped ? "\nThe printer " + name + " is stopped." + Saying(state.Reason) : "";
+}
+
 // Asked on our own connection. The library, not finding a printer, would look further on a connection
 // of its own, which waits a minute for each answer.
 TQueueState AskForQueue(const TCups& cups, http_t* server, const std::string& queue) {
@@ -171,8 +176,10 @@ std::optional<TCupsQueue::TResult> HandOver(const TCups& cups, http_t* server, c
         Failure(cups, server, "The job could not be handed to the printer " + name + ": ");
     const std::optional<int> documents =
         unanswered && !GivenUp() ? DocumentsOf(cups, server, job) : std::nullopt;
+    // Such a queue may also hold the job without its document: it cannot be told from one whose answer was
+    // lost.
     if (unanswered && (documents ? *documents > 0 : written))
-        return TResult{TOutcome::Unconfirmed, reason + MayHavePrinted};
+        return TResult{TOutcome::Unconfirmed, reason + MayHavePrinted + MayBeLeft};
     // A server that was given up on is not asked, or may not hear of it: its queue keeps what it has, and
     // ends it unfinished after a while.
     const bool cancelled = !GivenUp() && cups.cupsCancelDestJob(server, &dest, job) == IPP_STATUS_OK;
@@ -223,11 +230,11 @@ TCupsQueue::TResult TCupsQueue::Submit(const std::string& title, std::string_vie
         // An answer that never came may have been lost after the job was made.
         const bool unanswered = Unanswered(*cups, server);
         return {TOutcome::Failed, Failure(*cups, server, "The printer " + Name + " refused the job: ",
-                                          Saying(link.State.Reason)) +
-                                      (unanswered ? MayBeLeft : "")};
+                                          link.State.Stopped ? "" : Saying(link.State.Reason)) +
+                                      WhereStopped(Name, link.State) + (unanswered ? MayBeLeft : "")};
     }
     if (const std::optional<TResult> unsent = HandOver(*cups, server, *dest, *info, Name, title, pdf, job))
-        return *unsent;
+        return TResult{unsent->Outcome, unsent->Text + WhereStopped(Name, link.State)};
     if (link.State.Stopped)
         return {TOutcome::Waiting, "The printer " + Name +
                                        " is stopped. The job prints when the printer is started." +
