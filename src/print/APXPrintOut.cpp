@@ -44,7 +44,6 @@ void APXPrintOut::SetPrintParams(TDC& dc, TSize pageSize) {
 
 void APXPrintOut::BeginPrinting() {
     Printer.Pages = {1, 1};
-    Printer.Copies = 1;
     DC->SelectFont(BigFont = PrintFont(AppData().PrintSizeBig));
     BigHeight = DC->GetTextMetrics().tmHeight;
     LayOutAt(SmallPointsThatFit());

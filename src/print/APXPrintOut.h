@@ -13,6 +13,7 @@ public:
         : TReportPrintout(printer, std::move(title)), ReportWindow(report) {}
 
     TPageRange GetDialogInfo() override;
+    bool OffersCopies() const override { return false; }
     void SetPrintParams(TDC& dc, TSize pageSize) override;
     void BeginPrinting() override;
     bool HasPage(int page) override { return page == 1; }

@@ -77,10 +77,10 @@ void ChoosePages(int from, int to) {
     }
 }
 
-// Each control of the dialog's page ranges that the user can reach
-std::vector<std::string> UsablePageRanges() {
+// Each of these controls of the dialog that the user can reach
+std::vector<std::string> Usable(std::initializer_list<const char*> names) {
     std::vector<std::string> usable;
-    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+    for (const char* name : names)
         if (const auto* part = PrintDialog().findChild<QWidget*>(name);
             part->isVisible() && part->isEnabled())
             usable.push_back(name);
@@ -224,7 +224,9 @@ TEST_F(QueueTest, TheSummaryPrintsJustThePagesChosenInItsDialog) {
             ChoosePages(2, 3);
             EXPECT_EQ(PageSpin("from").minimum(), 1);
             EXPECT_EQ(PageSpin("to").maximum(), 32767);
-            EXPECT_THAT(UsablePageRanges(), ElementsAre("printRange", "from", "to")) << device;
+            EXPECT_THAT(Usable({"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}),
+                        ElementsAre("printRange", "from", "to"))
+                << device;
             Press("Return");
         });
         Press(Summary);
@@ -264,22 +266,41 @@ TEST_F(QueueTest, APageRangeThatEndsBeforeItBeginsIsRefusedUntilItIsMended) {
     }
 }
 
-// The printing system's own field of page ranges refuses every text; and the form has but one page.
-TEST_F(QueueTest, NoDialogOffersAPageRangeThatCannotBeUsed) {
+// The printing system's own field of page ranges refuses every text; and the form has but one page, printed
+// once.
+TEST_F(QueueTest, NoDialogOffersAPageRangeOrCopiesThatCannotBeUsed) {
     StartWith({Item(0, "6", 5)});
     for (const char* command : {Form, BlankForm, Summary}) {
         OnDialog([command] {
             ShowOptions();
             const std::vector<std::string> offered =
-                command == Summary ? std::vector<std::string>{"printRange"} : std::vector<std::string>{};
+                command == Summary ? std::vector<std::string>{"printRange", "copies", "collate"}
+                                   : std::vector<std::string>{};
             for (const char* device : {"Office", ToFile, "Lab"}) {
                 Pick(device);
-                EXPECT_EQ(UsablePageRanges(), offered) << command << " " << device;
+                EXPECT_EQ(Usable({"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "copies",
+                                  "collate"}),
+                          offered)
+                    << command << " " << device;
             }
             Press("Escape");
         });
         Press(command);
     }
+
+    // The form's one copy leaves those chosen for the summary.
+    OnDialog([] {
+        PrintDialog().findChild<QSpinBox*>("copies")->setValue(2);
+        Press("Return");
+    });
+    Press(Summary);
+    Print(Form);
+    OnDialog([] {
+        EXPECT_EQ(PrintDialog().findChild<QSpinBox*>("copies")->value(), 2);
+        Press("Escape");
+    });
+    Press(Summary);
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Copies), ElementsAre(2, 1));
 }
 
 TEST_F(QueueTest, ThePrintersOwnChoicesInTheDialogGoWithTheJob) {

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+
 #include <functional>
 
 namespace {
@@ -19,6 +21,9 @@ constexpr const char* DeviceDetails[] = {"location", "type"};
 // The page ranges that the printing system would pick out of the document, and the group of all ranges
 constexpr const char* SystemPageRanges[] = {"pagesRadioButton", "pagesLineEdit"};
 constexpr const char* PageRanges = "gbPrintRange";
+// The group of the copies, their collation and their order, and the tab that holds it with the page ranges
+constexpr const char* CopiesGroup = "groupBox";
+constexpr const char* CopiesTab = "copiesTab";
 // The range that the program prints itself: its choice, and its first and last pages
 constexpr const char* ChosenPages = "printRange";
 constexpr const char* FirstPage = "from";
@@ -40,11 +45,13 @@ void AskFirst(Sender& sender, Signal signal, const char* qtSignal, QObject& qt, 
 } // namespace
 
 TPrintDialog::TPrintDialog(QPrinter& job, const QString& queue, bool queueMissing,
-                           const QString& proposedFile, TPageRange offered, QWidget* parent)
+                           const QString& proposedFile, TPageRange offered, bool offersCopies,
+                           QWidget* parent)
     : QPrintDialog(&job, parent), Queue(queue), QueueMissing(queueMissing), OffersPages(offered.Last > 0),
-      Devices(findChild<QComboBox*>(DeviceList)), FileName(findChild<QLineEdit*>(FileField)) {
+      OffersCopies(offersCopies), Devices(findChild<QComboBox*>(DeviceList)),
+      FileName(findChild<QLineEdit*>(FileField)) {
     setOption(PrintPageRange, OffersPages);
-    setOption(PrintCollateCopies, true);
+    setOption(PrintCollateCopies, OffersCopies);
     if (offered.Last > 0)
         setMinMax(offered.First, offered.Last);
     if (FileName) {
@@ -86,7 +93,7 @@ void TPrintDialog::AskForPickedPrinter() {
 // The dialog picks the host's default printer as it is shown.
 void TPrintDialog::showEvent(QShowEvent* event) {
     QPrintDialog::showEvent(event);
-    HidePageRangesThatCannotWork();
+    HideChoicesThatCannotWork();
     if (!Devices)
         return;
     const int device = Queue.isEmpty() ? Devices->count() - 1
@@ -154,8 +161,9 @@ std::optional<std::string> TPrintDialog::PageRangeProblem() const {
 
 // Qt shows them anew as the dialog is shown. Its field for the printing system's own ranges refuses every
 // text, even a single page; and where the printout offers no pages, Qt would offer that system's range in
-// their place, which a printout of one page has no use for.
-void TPrintDialog::HidePageRangesThatCannotWork() {
+// their place, which a printout of one page has no use for. Nor has it any use for copies, where it prints
+// one whatever is chosen; and a tab with neither is left out.
+void TPrintDialog::HideChoicesThatCannotWork() {
     for (const char* name : SystemPageRanges)
         if (auto* part = findChild<QWidget*>(name)) {
             part->setEnabled(false);
@@ -163,6 +171,15 @@ void TPrintDialog::HidePageRangesThatCannotWork() {
         }
     if (auto* ranges = findChild<QWidget*>(PageRanges); ranges && !OffersPages)
         ranges->hide();
+    if (auto* copies = findChild<QWidget*>(CopiesGroup); copies && !OffersCopies)
+        copies->hide();
+    auto* const tab = findChild<QWidget*>(CopiesTab);
+    for (auto* tabs = tab ? tab->parentWidget() : nullptr; tabs && !OffersPages && !OffersCopies;
+         tabs = tabs->parentWidget())
+        if (auto* const tabWidget = qobject_cast<QTabWidget*>(tabs)) {
+            tabWidget->setTabVisible(tabWidget->indexOf(tab), false);
+            break;
+        }
 }
 
 bool TPrintDialog::IsFilePicked() const {

@@ -2,7 +2,8 @@
 // for a printer that is missing as for a job to a file; this one opens on the printer or the file of
 // the job, or on none when its printer is missing, and prints only once a device is picked. A job for a
 // printer proposes a file that can be written, for a switch to a file. It offers only the page range that the
-// printout asks for, which the program prints itself, and refuses one that ends before it begins.
+// printout asks for, which the program prints itself, and refuses one that ends before it begins; and copies
+// only where the printout prints them.
 #pragma once
 
 #include "platform/printing/TPrintCommand.h"
@@ -21,7 +22,7 @@ class TPrintDialog : public QPrintDialog {
 public:
     // An empty queue is a file.
     TPrintDialog(QPrinter& job, const QString& queue, bool queueMissing, const QString& proposedFile,
-                 TPageRange offered, QWidget* parent);
+                 TPageRange offered, bool offersCopies, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,7 +33,7 @@ private:
     void AskBeforeQt(QAbstractButton& properties);
     void AskForPickedPrinter();
     void PickNone();
-    void HidePageRangesThatCannotWork();
+    void HideChoicesThatCannotWork();
     // Says why not, where it does not.
     bool PrintingSystemAnswers(const TPrintCommand::TAnswer& system);
     void Refuse(const std::string& reason, QWidget* correction = nullptr);
@@ -45,6 +46,7 @@ private:
     const bool QueueMissing;
     // Whether the printout lets the user choose its pages
     const bool OffersPages;
+    const bool OffersCopies;
     QComboBox* const Devices;
     QLineEdit* const FileName;
 };

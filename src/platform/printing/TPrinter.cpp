@@ -126,8 +126,7 @@ public:
             return outcome;
         const TCupsQueue::TResult result =
             TCupsQueue(FromQt(Queue))
-                .Submit(printout.Title, {pdf.constData(), std::size_t(pdf.size())},
-                        QueueOptions(printer.Copies));
+                .Submit(printout.Title, {pdf.constData(), std::size_t(pdf.size())}, QueueOptions(Copies));
         Reason = result.Text;
         if (result.Outcome == TCupsQueue::TOutcome::Waiting)
             TPrintCommand::Tell("\"" + printout.Title + "\" waits in a stopped queue.\n" + result.Text);
@@ -139,6 +138,8 @@ public:
     }
 
     std::string Reason;
+    // Of this job: the printer's own, or one where the printout offers no choice
+    int Copies = 1;
 
 private:
     Outcome RenderPdf(TPrinter& printer, TPrintout& printout, CopiesBy copies, QByteArray& pdf) {
@@ -155,9 +156,8 @@ private:
         printout.SetPrintParams(dc, printer.GetPageSize());
         printout.BeginPrinting();
 
-        // The printout may have settled the copies as it began.
         const std::vector<int> pages =
-            PagesInOrder(printer, printout, copies == CopiesBy::Document ? printer.Copies : 1);
+            PagesInOrder(printer, printout, copies == CopiesBy::Document ? Copies : 1);
         if (pages.empty()) {
             Reason = "It has none of the pages that were chosen.";
             return Outcome::Failed;
@@ -306,7 +306,7 @@ bool TPrinter::Print(TPrintout& printout) {
     const TPageRange offered = printout.GetDialogInfo();
     job.setDocName(ToQt(printout.Title));
     job.ProposeFile(printout.Title);
-    job.setCopyCount(Copies);
+    job.setCopyCount(printout.OffersCopies() ? Copies : 1);
     job.setPrintRange(QPrinter::AllPages);
     job.setFromTo(0, 0);
     const std::optional<std::string> problem = job.QueueProblem();
@@ -317,12 +317,15 @@ bool TPrinter::Print(TPrintout& printout) {
         TPrintCommand::Tell(*missed + "\nThe print dialog offers a file until it answers.");
     ResetDC();
     TPrintDialog dialog(job, job.GetQueue(), problem.has_value(), job.ProposedFile(printout.Title), offered,
-                        ActiveTopLevelWidget());
+                        printout.OffersCopies(), ActiveTopLevelWidget());
     if (!job.RunDialog(dialog))
         return false;
     TakeOrientation();
 
-    Copies = job.copyCount();
+    // A printout of one copy leaves the copies chosen for the others as they were.
+    if (printout.OffersCopies())
+        Copies = job.copyCount();
+    job.Copies = printout.OffersCopies() ? Copies : 1;
     Pages = job.printRange() == QPrinter::PageRange && job.fromPage() > 0
                 ? TPageRange{job.fromPage(), job.toPage()}
                 : AllPages;

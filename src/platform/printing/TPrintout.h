@@ -1,5 +1,5 @@
-// A document as the printer sees it. TPrinter::Print calls, in this order: GetDialogInfo, then after
-// the print dialog SetPrintParams and BeginPrinting, and then HasPage and PrintPage for each page.
+// A document as the printer sees it. TPrinter::Print calls, in this order: GetDialogInfo and OffersCopies,
+// then after the print dialog SetPrintParams and BeginPrinting, and then HasPage and PrintPage for each page.
 #pragma once
 
 #include "platform/drawing/TDC.h"
@@ -19,6 +19,8 @@ public:
 
     // The pages that the dialog lets the user choose from; none for an empty range.
     virtual TPageRange GetDialogInfo() { return AllPages; }
+    // Whether the dialog lets the user choose how many copies to print
+    virtual bool OffersCopies() const { return true; }
     // The context is in TMapMode::HiEnglish, and so is the size of the printable area.
     virtual void SetPrintParams(TDC& dc, TSize pageSize) {
         DC = &dc;
