@@ -134,10 +134,10 @@ void kestoApp::EvWinIniChange(const std::optional<std::string>& section) {
         ReplaceChangedPrinter();
 }
 
-// What was chosen for the old printer is forgotten with it. Where the default is not known, such as while
-// the printing system does not answer, the printer stays.
+// What was chosen for the old printer is forgotten with it, but not where the last file went. Where the
+// default is not known, such as while the printing system does not answer, the printer stays.
 void kestoApp::ReplaceChangedPrinter() {
     const std::optional<std::string> device = DefaultPrinterDevice();
     if (device && (!Printer->GetDevice() || Printer->GetDevice() != TPrinterDevice::Parse(*device)))
-        Printer = std::make_shared<TPrinter>();
+        Printer = std::make_shared<TPrinter>(Printer->LastFileFolder());
 }

@@ -471,6 +471,37 @@ TEST_F(QueueTest, APrintersJobProposesAFileThatCanBeWritten) {
     std::filesystem::remove(proposed);
 }
 
+// Neither a job for a printer nor a new default printer moves it back.
+TEST_F(QueueTest, AFileIsProposedInTheFolderOfTheLastOneWritten) {
+    std::filesystem::create_directory(Home.Path("jobs"));
+    StartWith({Item(0, "6", 5)});
+    OnDialog([this] {
+        Pick(ToFile);
+        FileField().setText(QString::fromStdString(Home.Path("jobs/first.pdf")));
+        Press("Return");
+    });
+    Press(Summary);
+    ASSERT_TRUE(std::filesystem::exists(Home.Path("jobs/first.pdf")));
+
+    for (const char* printer : {"Office", "Lab"}) {
+        Cups.SetDefault(printer);
+        OnDialog([printer] {
+            Pick(printer);
+            Press("Return");
+        });
+        Press(BlankForm);
+        std::string proposed;
+        OnDialog([&proposed] {
+            Pick(ToFile);
+            proposed = FileField().text().toStdString();
+            Press("Escape");
+        });
+        Press(Form);
+        EXPECT_EQ(proposed, Home.Path("jobs/03-10-1996 Expense Report.pdf")) << "after " << printer;
+    }
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Office", "Lab"));
+}
+
 // As a line copied from a terminal holds it; and as the toolkit's own file dialog may set a name
 TEST_F(QueueTest, AFileTakesThePastedLineOfItsNameAndNoControlCharacter) {
     StartWith({Item(0, "6", 5)});

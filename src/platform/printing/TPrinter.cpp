@@ -53,7 +53,8 @@ public:
     enum class Outcome { Printed, Aborted, Failed };
     enum class CopiesBy { Document, Queue };
 
-    explicit Job(const std::optional<TPrinterDevice>& device) : QPrinter(HighResolution) {
+    Job(const std::optional<TPrinterDevice>& device, QString fileFolder)
+        : QPrinter(HighResolution), FileFolder(std::move(fileFolder)) {
         if (device && device->Driver != PdfDriver) {
             Queue = ToQt(device->Name);
             setPrinterName(Queue);
@@ -79,8 +80,7 @@ public:
     QString ProposedFile(const std::string& title) const {
         if (!FixedFile.isEmpty())
             return FixedFile;
-        const QDir directory(outputFileName().isEmpty() ? DocumentsDirectory()
-                                                        : QFileInfo(outputFileName()).path());
+        const QDir directory(FileFolder.isEmpty() ? DocumentsDirectory() : FileFolder);
         return directory.filePath(ToQt(title).replace('/', '-') + ".pdf");
     }
 
@@ -110,8 +110,10 @@ public:
             return outcome;
 
         TStagedFile file;
-        if (file.Replace(FromQt(outputFileName()), {pdf.constData(), std::size_t(pdf.size())}))
+        if (file.Replace(FromQt(outputFileName()), {pdf.constData(), std::size_t(pdf.size())})) {
+            FileFolder = QFileInfo(outputFileName()).path();
             return Outcome::Printed;
+        }
         Reason = FromQt(outputFileName()) + " could not be written.";
         if (file.Error() != 0)
             Reason += std::string("\n") + std::strerror(file.Error());
@@ -136,6 +138,8 @@ public:
                                 ", but not confirmed.\n" + result.Text);
         return result.Outcome == TCupsQueue::TOutcome::Failed ? Outcome::Failed : Outcome::Printed;
     }
+
+    const QString& LastFileFolder() const { return FileFolder; }
 
     std::string Reason;
     // Of this job: the printer's own, or one where the printout offers no choice
@@ -232,6 +236,8 @@ private:
 
     QString Queue;
     QString FixedFile;
+    // Of the last file that a job wrote, for the next one; empty before the first
+    QString FileFolder;
     std::optional<QPageSize> Paper;
 };
 
@@ -244,13 +250,19 @@ std::optional<TPrinterDevice> TPrinterDevice::Parse(std::string_view text) {
                           std::string(fields[2].begin(), text.end())};
 }
 
-TPrinter::TPrinter() : Device(TPrinterDevice::Parse(DefaultPrinterDevice().value_or(FileDevice))) {}
+TPrinter::TPrinter(std::string fileFolder)
+    : Device(TPrinterDevice::Parse(DefaultPrinterDevice().value_or(FileDevice))),
+      FileFolder(std::move(fileFolder)) {}
 
 TPrinter::~TPrinter() = default;
 
+std::string TPrinter::LastFileFolder() const {
+    return CurrentJob ? FromQt(CurrentJob->LastFileFolder()) : FileFolder;
+}
+
 TPrinter::Job& TPrinter::GetJob() {
     if (!CurrentJob)
-        CurrentJob = std::make_unique<Job>(Device);
+        CurrentJob = std::make_unique<Job>(Device, ToQt(FileFolder));
     return *CurrentJob;
 }
 

@@ -1,5 +1,6 @@
 // The default printer and what the user has chosen for it since. A job goes to one of the host's
-// printers or to a PDF file, which appears whole or not at all. A job that fails says so.
+// printers or to a PDF file, which appears whole or not at all. A job that fails says so. A file is
+// proposed in the folder of the last one that was written, whatever printers came between.
 #pragma once
 
 #include "platform/printing/TPrintout.h"
@@ -18,7 +19,8 @@ struct TPrinterDevice {
 
 class TPrinter {
 public:
-    TPrinter();
+    // Files are proposed in the folder given, until one is written elsewhere.
+    explicit TPrinter(std::string fileFolder = {});
     ~TPrinter();
 
     // Nothing when there is no default printer.
@@ -31,6 +33,8 @@ public:
     // Applies Orientation to the job in hand, before its first page.
     bool ResetDC();
     TSize GetPageSize() const;
+    // Of the last file written, for the printer that follows this one; empty before the first
+    std::string LastFileFolder() const;
 
     TPaperOrientation Orientation = TPaperOrientation::Portrait;
     TPageRange Pages = AllPages;
@@ -51,5 +55,6 @@ private:
     void TakeOrientation();
 
     std::optional<TPrinterDevice> Device;
+    std::string FileFolder;
     std::unique_ptr<Job> CurrentJob;
 };
