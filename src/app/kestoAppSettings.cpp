@@ -41,10 +41,15 @@ void kestoApp::ReadSettings() {
     const auto text = [&](int key, const char* fallback) {
         return ReadText(settings, Name, LoadString(key), fallback);
     };
+    // A font of no size, as a value that is not a number reads, is one of the usual size.
+    const auto points = [&](int key, int fallback) {
+        const int size = number(key, fallback);
+        return size != 0 ? size : fallback;
+    };
 
-    PrintSizeSmall = number(Str::KeyPrintSizeSmall, DefaultSmallPrintPoints);
-    PrintSizeBig = number(Str::KeyPrintSizeBig, DefaultBigPrintPoints);
-    ScreenSize = number(Str::KeyScreenSize, DefaultScreenPoints);
+    PrintSizeSmall = points(Str::KeyPrintSizeSmall, DefaultSmallPrintPoints);
+    PrintSizeBig = points(Str::KeyPrintSizeBig, DefaultBigPrintPoints);
+    ScreenSize = points(Str::KeyScreenSize, DefaultScreenPoints);
     PrintFont = text(Str::KeyPrintFont, DefaultFace);
     ScreenFont = text(Str::KeyScreenFont, DefaultFace);
     ReportHeaders = DefaultReportHeaders();

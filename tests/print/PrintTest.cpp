@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -440,6 +441,36 @@ TEST_P(PrintTest, AHugeFontPrintsOneEntryOnEachPage) {
         StartWith({Item(1, "6", 1)});
         EXPECT_EQ(Print(Summary).Pages.size(), 17);
         EXPECT_EQ(Print(Form).Pages.size(), 1);
+    }
+}
+
+// Each word and where it stands
+std::vector<std::pair<std::string, TRect>> Placed(const TPdf& pdf) {
+    std::vector<std::pair<std::string, TRect>> words;
+    for (const TPdf::Page& page : pdf.Pages)
+        for (const TPdf::Word& word : page.Words)
+            words.emplace_back(word.Text, word.Place);
+    return words;
+}
+
+// As a value that is not a number reads
+TEST_P(PrintTest, ASizeOfNoneIsTheUsualSize) {
+    Home.AddCategories({Subcategory("4CAR", "Mileage", 0.285)});
+    const std::string report =
+        Home.AddReport({Item(0, "4CAR", 101), Item(1, "9", 25.01, "Dinner")}, Header(50));
+    std::map<const char*, std::vector<std::pair<std::string, TRect>>> usual;
+    for (const char* setting : {"", "PrintSizeSmall=0", "PrintSizeSmall=seven", "PrintSizeBig=0"}) {
+        Home.AddUser(setting);
+        Start();
+        Open(report);
+        for (const char* printout : {Form, Summary}) {
+            const auto placed = Placed(Print(printout));
+            if (*setting == '\0')
+                usual[printout] = placed;
+            else
+                EXPECT_EQ(placed, usual[printout])
+                    << setting << (printout == Form ? " on the form" : " on the summary");
+        }
     }
 }
 
