@@ -78,7 +78,8 @@ void kestoMDIClient::CmFileSaveAs() {
 }
 
 void kestoMDIClient::CeFilePrint(TCommandEnabler& enabler) {
-    enabler.Enabled = ActiveReport() && App.GetPrinter()->GetDevice();
+    // A printer that cannot be used says why as the command is chosen.
+    enabler.Enabled = ActiveReport() && App.GetPrinter()->IsDeviceNamed();
 }
 
 void kestoMDIClient::CmFilePrint() {

@@ -349,6 +349,35 @@ TEST_F(QueueTest, TheDeviceOfWinIniHoldsOverTheHostsDefault) {
     }
 }
 
+TEST_F(QueueTest, ADeviceOfWinIniThatIsNotOneIsSaidByEachCommand) {
+    for (const char* device : {"PDF,PDF,", "Office"}) {
+        Home.Write("WIN.INI", "[windows]\ndevice="s + device + "\n");
+        StartWith({Item(0, "6", 5)});
+        EXPECT_TRUE(TFrameWindow::QueryUserCommand(Cmd::FilePrint).Enabled) << device;
+        const std::string unusable = "The device \""s + device +
+                                     "\" in WIN.INI names no printer and no file: it should read "
+                                     "printer,CUPS,printer or PDF,PDF,file.\n";
+        for (const char* command : {Form, BlankForm, Summary, PrintSetup}) {
+            OnDialog([command] {
+                if (command != PrintSetup) {
+                    EXPECT_EQ(Devices().currentText(), NoDevice) << command;
+                }
+                Press("Escape");
+            });
+            Press(command);
+            EXPECT_THAT(Messages(), ElementsAre(StartsWith(unusable))) << device << " " << command;
+        }
+        OnDialog([] {
+            Pick("Lab");
+            Press("Return");
+        });
+        Press(Form);
+        EXPECT_THAT(Messages(), ElementsAre(StartsWith(unusable))) << device;
+        Stop();
+    }
+    EXPECT_THAT(Each(Cups.Jobs(), &TCupsServer::Job::Queue), ElementsAre("Lab", "Lab"));
+}
+
 TEST_F(QueueTest, AChangeOfTheHostsDefaultHoldsAtTheNextPrint) {
     StartWith({Item(0, "6", 5)});
     EXPECT_EQ(Print(Form), "Office");

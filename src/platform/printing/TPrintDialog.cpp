@@ -96,9 +96,9 @@ void TPrintDialog::showEvent(QShowEvent* event) {
     HideChoicesThatCannotWork();
     if (!Devices)
         return;
-    const int device = Queue.isEmpty() ? Devices->count() - 1
-                       : QueueMissing  ? NoDevice
-                                       : Devices->findText(Queue);
+    const int device = QueueMissing      ? NoDevice
+                       : Queue.isEmpty() ? Devices->count() - 1
+                                         : Devices->findText(Queue);
     if (device == NoDevice)
         PickNone();
     else

@@ -20,7 +20,7 @@
 
 class TPrintDialog : public QPrintDialog {
 public:
-    // An empty queue is a file.
+    // An empty queue is a file. A missing one, or a device that is not one, is none.
     TPrintDialog(QPrinter& job, const QString& queue, bool queueMissing, const QString& proposedFile,
                  TPageRange offered, bool offersCopies, QWidget* parent);
 

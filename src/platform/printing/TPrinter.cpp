@@ -250,9 +250,12 @@ std::optional<TPrinterDevice> TPrinterDevice::Parse(std::string_view text) {
                           std::string(fields[2].begin(), text.end())};
 }
 
-TPrinter::TPrinter(std::string fileFolder)
-    : Device(TPrinterDevice::Parse(DefaultPrinterDevice().value_or(FileDevice))),
-      FileFolder(std::move(fileFolder)) {}
+TPrinter::TPrinter(std::string fileFolder) : FileFolder(std::move(fileFolder)) {
+    const std::string device = DefaultPrinterDevice().value_or(FileDevice);
+    Device = TPrinterDevice::Parse(device);
+    if (!Device)
+        UnusableDevice = device;
+}
 
 TPrinter::~TPrinter() = default;
 
@@ -302,10 +305,20 @@ std::optional<std::string> TPrinter::PrintersMissed() const {
     return missed ? std::optional(system.Problem) : std::nullopt;
 }
 
+std::optional<std::string> TPrinter::DeviceProblem() const {
+    if (UnusableDevice.empty())
+        return std::nullopt;
+    return "The device \"" + UnusableDevice +
+           "\" in WIN.INI names no printer and no file: it should read printer,CUPS,printer or PDF,PDF,file.";
+}
+
 void TPrinter::Setup() {
     ShieldToolkit();
     ResetDC();
-    if (const auto missed = PrintersMissed())
+    if (const auto unusable = DeviceProblem())
+        TPrintCommand::Tell(*unusable +
+                            "\nThe paper can be set up for a file, or for a printer of the print dialog.");
+    else if (const auto missed = PrintersMissed())
         TPrintCommand::Tell(*missed + "\nThe paper can be set up for a file until it answers.");
     QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
     if (GetJob().RunDialog(dialog))
@@ -321,8 +334,11 @@ bool TPrinter::Print(TPrintout& printout) {
     job.setCopyCount(printout.OffersCopies() ? Copies : 1);
     job.setPrintRange(QPrinter::AllPages);
     job.setFromTo(0, 0);
-    const std::optional<std::string> problem = job.QueueProblem();
-    if (problem)
+    const std::optional<std::string> unusable = DeviceProblem();
+    const std::optional<std::string> problem = unusable ? unusable : job.QueueProblem();
+    if (unusable)
+        TPrintCommand::Tell(*unusable + "\nChoose a printer, or a file, in the print dialog.");
+    else if (problem)
         TPrintCommand::Tell("The printer " + FromQt(job.GetQueue()) + " cannot be used.\n" + *problem +
                             "\nChoose another printer, or a file, in the print dialog.");
     else if (const auto missed = PrintersMissed())

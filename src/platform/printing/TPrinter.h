@@ -23,8 +23,10 @@ public:
     explicit TPrinter(std::string fileFolder = {});
     ~TPrinter();
 
-    // Nothing when there is no default printer.
+    // Nothing when there is no default printer, or when the one named is not written as a device.
     const std::optional<TPrinterDevice>& GetDevice() const { return Device; }
+    // Whether a default printer is named at all, usable or not
+    bool IsDeviceNamed() const { return Device || !UnusableDevice.empty(); }
 
     void Setup();
     // Shows the print dialog first.
@@ -53,8 +55,12 @@ private:
     std::optional<std::string> PrintersMissed() const;
     // After a dialog
     void TakeOrientation();
+    // Why the device that was named cannot be used; nothing where it can, or where none is named
+    std::optional<std::string> DeviceProblem() const;
 
     std::optional<TPrinterDevice> Device;
+    // As it was named, where it is not written as a device
+    std::string UnusableDevice;
     std::string FileFolder;
     std::unique_ptr<Job> CurrentJob;
 };
