@@ -316,8 +316,7 @@ void TPrinter::Setup() {
     ShieldToolkit();
     ResetDC();
     if (const auto unusable = DeviceProblem())
-        TPrintCommand::Tell(*unusable +
-                            "\nThe paper can be set up for a file, or for a printer of the print dialog.");
+        TPrintCommand::Tell(*unusable + "\nThe paper can be set up for a file until it is corrected.");
     else if (const auto missed = PrintersMissed())
         TPrintCommand::Tell(*missed + "\nThe paper can be set up for a file until it answers.");
     QPageSetupDialog dialog(&GetJob(), ActiveTopLevelWidget());
