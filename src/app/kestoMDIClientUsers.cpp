@@ -62,9 +62,11 @@ void kestoMDIClient::EvUserList() {
     PostMessage(XRM_NEXTSTEP);
 }
 
+// The user's entry takes only what the file took.
 void kestoMDIClient::CmUserInfo() {
-    if (EditUserInfo(this, App.UserTable.front()))
-        WriteUserInfo(App.UserTable.front());
+    TUserEntry user = App.UserTable.front();
+    if (EditUserInfo(this, user) && WriteUserInfo(user))
+        App.UserTable.front() = user;
 }
 
 std::optional<TUserEntry> kestoMDIClient::AskForNewUser() const {

@@ -55,10 +55,7 @@ bool WriteUserInfo(const TUserEntry& entry) {
     for (int key = Str::KeyName; const TUserText& text : UserTexts)
         profile.Set(ModuleName, LoadString(key++), entry.*text.Field);
     profile.Set(ModuleName, LoadString(Str::KeySummarize), std::to_string(entry.Summarize));
-    if (profile.Save())
-        return true;
-    AppMessage(Format(LoadString(Str::CannotCreateUser), entry.XruPath));
-    return false;
+    return SaveProfile(profile);
 }
 
 TUserInfoInfo UserToInfo(const TUserEntry& entry) {

@@ -127,7 +127,7 @@ constexpr TString Strings[] = {
     {Str::ReadingUInfo, "reading XRUInfo."},
     {Str::WritingUInfo, "writing XRUINFO"},
     {Str::DiskError, "Disk Error (#%i) %s\n%s"},
-    {Str::WritingProfile, "writing %s"},
+    {Str::WritingProfile, "writing %s."},
 
     // The ten master categories: description, itemize code, two report lines, minimum to itemize
     {Str::FirstMasterCategory, "Lodging,0, ,Lodging,0"},

@@ -182,16 +182,31 @@ TEST_F(UsersTest, APasteIntoTheDirectoryOfANewUserIsJudgedWhole) {
     ExpectFirstUserIn("xrdata");
 }
 
-TEST_F(UsersTest, AUserWhoseFileCannotBeRewrittenIsNotAdded) {
+// Whether the file is a new user's, or the current user's own
+TEST_F(UsersTest, AUserFileThatTheDiskDoesNotTakeIsToldWithItsReasonAndChangesNoUser) {
     Home.Write("bob/kesto.xru", "[KESTO]\nName=Bob\n");
-    Start();
-    const TFault fault(0, TFault::Kind::ShortWrite);
-    OnDialog("'bob' Return");
-    OnDialog("Return");
-    Press("Alt+M U");
-    EXPECT_THAT(Messages(), ElementsAre("Error in creating Users Configuration directory/file.\n" +
-                                        Home.Path("bob/kesto.xru")));
-    EXPECT_EQ(UserItems().size(), 1);
+    const struct {
+        const char* Keys;
+        std::vector<std::string> Dialogs;
+        const char* File;
+    } cases[] = {{"Alt+M U", {"'bob' Return", "Return"}, "bob/kesto.xru"},
+                 {"F9", {"'Zoe' Return"}, "ann/kesto.xru"}};
+    for (const auto& [keys, dialogs, file] : cases) {
+        SCOPED_TRACE(keys);
+        Start();
+        const auto before = Home.Files();
+        for (const std::string& dialog : dialogs)
+            OnDialog(dialog);
+        {
+            const TFault full(0, TFault::Kind::ShortWrite);
+            Press(keys);
+        }
+        EXPECT_THAT(Messages(), ElementsAre("Disk Error (#28) writing " + Home.Path(file) +
+                                            ".\nNo space left on device"));
+        EXPECT_THAT(UserItems(), ElementsAre("&1 Ann Lee (ANN)"));
+        EXPECT_EQ(App->UserTable.front().Name, "Ann Lee");
+        EXPECT_EQ(Home.Files(), before);
+    }
 }
 
 TEST_F(UsersTest, SettingsOutOfRangeAreBounded) {
