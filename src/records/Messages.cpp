@@ -9,10 +9,14 @@
 namespace {
 
 void ShowDiskError(int error, const std::string& text) {
-    AppMessage(error == 0 ? text : Format(LoadString(Str::DiskError), error, text, std::strerror(error)));
+    AppMessage(DiskErrorText(error, text));
 }
 
 } // namespace
+
+std::string DiskErrorText(int error, const std::string& text) {
+    return error == 0 ? text : Format(LoadString(Str::DiskError), error, text, std::strerror(error));
+}
 
 TAnswer AppMessage(const std::string& text, TMessageStyle style) {
     return MessageBox(text, ModuleName, style);

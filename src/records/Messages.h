@@ -15,6 +15,9 @@ TAnswer AppMessageRes(int stringId, TMessageStyle style = {});
 // A fatal error abandons the operation in progress: it throws TXStatus.
 enum class Fatal { No, Yes };
 
+// The operation's text, after the system's reason for its failure when there is one
+std::string DiskErrorText(int error, const std::string& text);
+
 // Names the reason for which the file's last operation failed, when there is one, and closes the file.
 void DiskError(TFile& file, const std::string& text, Fatal fatal);
 void DiskErrorRes(TFile& file, int stringId, Fatal fatal);

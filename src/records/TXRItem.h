@@ -1,7 +1,5 @@
-// One expense, and the routines of the report file: header, user information, and then the items.
-//
-// Each routine opens the file, transfers its record and closes the file again. One that answers false
-// has already told the user why.
+// One expense, and the making of a report file: header, user information, and then the items. The file's
+// other routines belong to TReportFile.
 #pragma once
 
 #include "records/TCategoryKey.h"
@@ -38,17 +36,11 @@ struct TXRItem {
 
     // Brings what was read from a file into range.
     void Repair();
-    bool Write(const std::string& path);
 
-    // An empty file is refused and left as it is: only making a report writes its header.
-    static bool OpenFile(TFile& file, const std::string& path);
-    static bool ReadHeader(XRHeader& header, const std::string& path);
-    static bool WriteHeader(const XRHeader& header, const std::string& path);
-    static bool ReadUInfo(XRUInfo& info, const std::string& path);
-    static bool WriteUInfo(const XRUInfo& info, const std::string& path);
     static void SeekFirstItem(TFile& file) { file.Seek(FirstSlot); }
 
-    // A report without items. It appears whole or not at all, and never in another's place.
+    // A report without items. It appears whole or not at all, and never in another's place. False when it
+    // is not made; the user has been told why.
     static bool CreateFile(const std::string& path, const XRHeader& header, const XRUInfo& info);
 };
 

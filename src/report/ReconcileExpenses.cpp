@@ -4,7 +4,7 @@
 #include "records/Messages.h"
 #include "records/Numbers.h"
 #include "records/TAppData.h"
-#include "records/TXRItem.h"
+#include "records/TReportFile.h"
 #include "report/Limits.h"
 #include "resources/Resources.h"
 
@@ -12,12 +12,13 @@ namespace Col = Ctl::Reconcile;
 
 namespace {
 
-bool Apply(const ReconcileGridInfo& report) {
+bool Apply(ReconcileGridInfo& report) {
+    TReportFile& file = report.File;
     XRHeader header;
-    if (!TXRItem::ReadHeader(header, report.Path))
+    if (!file.Told(file.ReadHeader(header)))
         return false;
     header.AmountApplied = report.Applied();
-    return TXRItem::WriteHeader(header, report.Path);
+    return file.Told(file.WriteHeader(header));
 }
 
 } // namespace
@@ -56,12 +57,14 @@ void ReconcileExpenses::ListReports() {
     const std::string& directory = AppData().UserTable.front().DataDir;
     for (const std::string& name : ListFiles(directory, FileType::Report)) {
         const std::string path = JoinPath(directory, name);
+        TReportFile file(path);
         XRHeader header;
         // A report that could not take its amount is not offered.
-        if (!IsWritableFile(path) || !TXRItem::ReadHeader(header, path))
+        if (!IsWritableFile(path) || !file.Told(file.ReadHeader(header)))
             continue;
         const std::string month = GetLanguage().MonthAbbrev(header.EndingMonth);
-        ReportRows.push_back({path, Format("%2.2i-%s-%2.4i", header.EndingDay, month, header.EndingYear),
+        ReportRows.push_back({std::move(file),
+                              Format("%2.2i-%s-%2.4i", header.EndingDay, month, header.EndingYear),
                               header.DueEmployee, header.AmountApplied});
     }
     std::ranges::reverse(ReportRows);
@@ -79,7 +82,7 @@ void ReconcileExpenses::CmOk() {
         return;
     int count = 0;
     double total = 0;
-    for (const ReconcileGridInfo& report : ReportRows)
+    for (ReconcileGridInfo& report : ReportRows)
         if (report.ApplyNow != 0 && Apply(report)) {
             ++count;
             total += report.ApplyNow;

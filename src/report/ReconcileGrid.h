@@ -1,12 +1,14 @@
 // One row for each of the user's reports: what it is due, what has been paid, and what to apply now.
 #pragma once
 
+#include "records/TReportFile.h"
 #include "report/TXRGridBase.h"
 
 class ReconcileExpenses;
 
 struct ReconcileGridInfo {
-    std::string Path;
+    // What was read when the dialog opened is the file that takes the amount.
+    TReportFile File;
     std::string DateText;
     // The report's DueEmployee and AmountApplied when the dialog opened
     double XRAmount = 0;

@@ -119,6 +119,8 @@ void XRGrid::SetCellData(int row, int id, const TValue& value) {
     if (!HasItem(row) || !HasValue(value))
         return;
     TXRItem& item = Items[row];
+    Unedited = item;
+    DueBeforeEdit = AmountDue();
     const std::string text = TrimBlanks(ValueAs<std::string>(value));
     switch (id) {
     case Col::Day: item.Day = DayCombo.GetSelIndex() < 0 ? item.Day : DayCombo.GetSelIndex(); break;
@@ -136,13 +138,30 @@ void XRGrid::SetCellData(int row, int id, const TValue& value) {
 }
 
 void XRGrid::CellChanged(int row, int id, const TValue& value) {
-    if (!HasItem(row) || !HasValue(value))
+    if (!HasItem(row) || !HasValue(value) || !Unedited)
         return;
-    Items[row].Write(FileName);
+    const TXRItem unedited = *std::exchange(Unedited, std::nullopt);
+    const TStoring storing = StoreItem(Items[row], unedited, DueBeforeEdit);
+    if (!storing.Stored) {
+        Items[row] = unedited;
+        ShowStoredValue(row, id);
+        EditRefused = true;
+    }
     if (id == Col::Category || id == Col::Amount)
         RedrawCell(row, Col::Description);
     if (id == Col::Category || id == Col::Amount || id == Col::Reimbursable)
-        UpdateTotals();
+        ShowTotals();
+    Tell(storing);
+}
+
+// The editor may still be over the cell, holding what the file refused.
+void XRGrid::ShowStoredValue(int row, int id) {
+    RedrawRow(row);
+    const Column* column = FindColumnById(id);
+    if (row != CurrentRow() || !column)
+        return;
+    column->Editor.LoadValue(GetCellData(row, id));
+    column->Editor.SaveInitialValue();
 }
 
 bool XRGrid::OnTitleClick(const TMouseEvent& event, int id) {

@@ -1,8 +1,9 @@
 // The grid of a report's expense items, one row for each. It holds them all in memory and writes an
 // item back to the file as soon as one of its cells has changed.
 //
-// Whatever reads, reorders or refreshes the items first commits the pending edit, and stops if that
-// is refused.
+// The items shown are those that the file holds: a change that the file does not take goes back, and the
+// file's amount due counts only the items that it holds. Whatever reads, reorders or refreshes the items
+// first stores the pending edit, and stops if that is refused.
 #pragma once
 
 #include "grid/TGCheckBox.h"
@@ -10,6 +11,7 @@
 #include "grid/TGDoubleEdit.h"
 #include "records/Numbers.h"
 #include "records/TAppData.h"
+#include "records/TReportFile.h"
 #include "report/TTotals.h"
 #include "report/TXRGridBase.h"
 
@@ -19,10 +21,12 @@ public:
     enum class Redraw { No, Yes };
 
     // Nothing when the file is refused; the user has been told why.
-    static std::optional<TItems> LoadItems(const std::string& path);
+    static std::optional<TItems> LoadItems(TReportFile& file);
     XRGrid(kestoWindow& reportWindow, std::string path, TItems items);
 
     const TItems& GetItems() const { return Items; }
+    // Commits the pending edit, and says whether it is stored; one that the file refused has gone back.
+    bool StorePendingEdit();
     bool AddItem();
     bool DuplicateItem();
     bool DeleteRow(int row) override;
@@ -30,7 +34,14 @@ public:
     void SortByColumn(SortCode code);
     void SortItems(TItems& items, Redraw redraw, SortCode code);
     TItems SortedItems();
+    void ShowTotals();
+    // Shows the totals, and stores the amount due that they make where the file lacks it, or says why not.
     void UpdateTotals();
+    // What the items make due under the header's cash advance
+    double AmountDue() const;
+    bool HoldsUnstoredAmountDue() const;
+    // Writes the items' amount due where the file lacks it. False when it still lacks it.
+    bool StoreAmountDue();
 
     // After the application's lists have changed
     void RefreshCategories();
@@ -68,11 +79,18 @@ protected:
     void SetCellData(int row, int id, const TValue& value) override;
     void CellChanged(int row, int id, const TValue& value) override;
     bool InsertRow(int) override { return AddItem(); }
+    bool KeyInsert(const TKeyEvent& key) override;
+    bool KeyDelete(const TKeyEvent& key) override;
     bool CanGrowTo(int& row) override { return HasItem(row); }
     bool OnTitleClick(const TMouseEvent& event, int id) override;
 
 private:
     struct Measures;
+    // What became of a change of the items, and what the user is to hear of it once the grid shows it
+    struct TStoring {
+        bool Stored = true;
+        std::string Message;
+    };
 
     XRGrid(kestoWindow& reportWindow, std::string path, TItems items, const Measures& measures);
 
@@ -80,8 +98,12 @@ private:
     TXRItem InitNewItem() const;
     TXRItem CopyCurrentItem() const;
     bool InsertItem(TXRItem item);
-    bool MayDelete(const TXRItem& item) const;
+    bool MayDelete() const;
     void ItemsChanged();
+
+    TStoring StoreItem(TXRItem& item, const std::optional<TXRItem>& previous, double dueBefore);
+    void ShowStoredValue(int row, int id);
+    static void Tell(const TStoring& storing);
 
     void LoadCategories();
     void LoadVendors() { LoadSupport(VendorCombo, AppData().VendorList); }
@@ -94,6 +116,10 @@ private:
 
     kestoWindow& ReportWindow;
     TItems Items;
+    // While a cell's value is stored: the item as the file holds it, and the amount due before
+    std::optional<TXRItem> Unedited;
+    double DueBeforeEdit = 0;
+    bool EditRefused = false;
     TGComboBox DayCombo;
     TGComboBox CategoryCombo;
     TGComboBox VendorCombo;

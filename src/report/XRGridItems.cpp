@@ -61,9 +61,9 @@ void TellOfCutItem(const std::string& path, std::int64_t length, const TItems& i
 
 } // namespace
 
-std::optional<TItems> XRGrid::LoadItems(const std::string& path) {
+std::optional<TItems> XRGrid::LoadItems(TReportFile& report) {
     TFile file;
-    if (!TXRItem::OpenFile(file, path))
+    if (!report.Told(report.Open(file)))
         return std::nullopt;
     const std::int64_t length = file.Length();
     TItems items;
@@ -79,7 +79,7 @@ std::optional<TItems> XRGrid::LoadItems(const std::string& path) {
         AppMessage(Format(LoadString(Str::TooManyItems), MaxItems));
         return std::nullopt;
     }
-    TellOfCutItem(path, length, items);
+    TellOfCutItem(report.GetPath(), length, items);
 
     for (TXRItem& item : items) {
         item.Repair();
@@ -90,11 +90,11 @@ std::optional<TItems> XRGrid::LoadItems(const std::string& path) {
 }
 
 bool XRGrid::AddItem() {
-    return CommitPendingEdit() && InsertItem(InitNewItem());
+    return StorePendingEdit() && InsertItem(InitNewItem());
 }
 
 bool XRGrid::DuplicateItem() {
-    return CommitPendingEdit() && InsertItem(CopyCurrentItem());
+    return StorePendingEdit() && InsertItem(CopyCurrentItem());
 }
 
 // A new item continues the day and the category of the one that the user is on.
@@ -113,51 +113,64 @@ TXRItem XRGrid::CopyCurrentItem() const {
     return copy;
 }
 
-// An item whose write fails stays in the grid, and its next edit tries again.
+// An item that the file does not take is not shown.
 bool XRGrid::InsertItem(TXRItem item) {
     if (std::ssize(Items) >= MaxItems) {
         AppMessageRes(Str::CannotAddItem);
         return false;
     }
-    item.Write(FileName);
+    const double dueBefore = AmountDue();
     const int row = Items.empty() ? 0 : CurrentRow() + 1;
     Items.insert(Items.begin() + row, std::move(item));
-    ItemsChanged();
-    GoToRow(row, true);
-    return true;
+    const TStoring storing = StoreItem(Items[row], std::nullopt, dueBefore);
+    if (storing.Stored) {
+        ItemsChanged();
+        GoToRow(row, true);
+    } else {
+        Items.erase(Items.begin() + row);
+    }
+    Tell(storing);
+    return storing.Stored;
 }
 
+// A deletion that the file does not take leaves the item where it was.
 bool XRGrid::DeleteRow(int row) {
-    if (!HasItem(row) || !CommitPendingEdit())
+    if (!HasItem(row) || !StorePendingEdit())
         return false;
-    if (!MayDelete(Items[row])) {
+    if (!MayDelete()) {
         // Back from the message, the editor starts again as in a cell that has just been entered.
         ReloadEditor();
         return false;
     }
-    if (TXRItem& item = Items[row]; item.FilePos != 0) {
-        item.Deleted = 1;
-        item.Write(FileName);
-    }
+    const double dueBefore = AmountDue();
+    const TXRItem kept = Items[row];
     Items.erase(Items.begin() + row);
-    ItemsChanged();
-    return true;
+    TXRItem deleted = kept;
+    deleted.Deleted = 1;
+    const TStoring storing = StoreItem(deleted, kept, dueBefore);
+    if (storing.Stored) {
+        ItemsChanged();
+    } else {
+        Items.insert(Items.begin() + row, kept);
+        ReloadEditor();
+    }
+    Tell(storing);
+    return storing.Stored;
 }
 
-// An item that is not yet on the disk goes without a question.
-bool XRGrid::MayDelete(const TXRItem& item) const {
+bool XRGrid::MayDelete() const {
     if (Items.size() < 2) {
         AppMessageRes(Str::LastItem);
         return false;
     }
-    return item.FilePos == 0 || AppMessageRes(Str::ConfirmDeleteItem, CautiousQuestion) == TAnswer::Yes;
+    return AppMessageRes(Str::ConfirmDeleteItem, CautiousQuestion) == TAnswer::Yes;
 }
 
 void XRGrid::ItemsChanged() {
     SetRowCount(std::ssize(Items));
     ReloadEditor();
     RedrawVisibleRows();
-    UpdateTotals();
+    ShowTotals();
 }
 
 int XRGrid::RowOfItem(std::int64_t filePos) const {
@@ -167,7 +180,7 @@ int XRGrid::RowOfItem(std::int64_t filePos) const {
 
 // The sort moves items under the open editor, so its text must reach its own item first.
 void XRGrid::SortByColumn(SortCode code) {
-    if (CommitPendingEdit())
+    if (StorePendingEdit())
         SortItems(Items, Redraw::Yes, code);
 }
 
@@ -198,21 +211,12 @@ TItems XRGrid::SortedItems() {
     return sorted;
 }
 
-// The window's header keeps the amount that is in the file, so a write that failed is tried again.
-void XRGrid::UpdateTotals() {
-    XRHeader& header = ReportWindow.Header;
-    const TTotals totals(Items, header.CashAdvance);
-    ReportWindow.ShowTotals(totals);
-    const double stored = std::exchange(header.DueEmployee, totals.DueEmployee);
-    if (stored != totals.DueEmployee && !TXRItem::WriteHeader(header, FileName))
-        header.DueEmployee = stored;
-}
-
 void XRGrid::RefreshCategories() {
     for (TXRItem& item : Items)
         TakeMasterOfSubcategory(item);
     LoadCategories();
     ItemsChanged();
+    UpdateTotals();
 }
 
 void XRGrid::RefreshVendors() {

@@ -4,6 +4,7 @@
 #include "report/DailyInfo.h"
 #include "report/XRMiscInfoDlg.h"
 #include "report/kestoUInfoDlg.h"
+#include "resources/Resources.h"
 
 namespace {
 
@@ -32,26 +33,27 @@ constexpr double UsualLargestTotal = 99999.99;
 
 } // namespace
 
+// The file is known by what the first reading found under its name.
 std::unique_ptr<kestoWindow> kestoWindow::Open(const std::string& path) {
+    TReportFile file(path);
     XRHeader header;
-    if (!TXRItem::ReadHeader(header, path))
+    if (!file.Told(file.ReadHeader(header)))
         return nullptr;
     if (!header.EndingDate().IsValid()) {
         AppMessageRes(Str::InvalidDate);
         return nullptr;
     }
     XRUInfo userInfo;
-    if (!TXRItem::ReadUInfo(userInfo, path))
+    if (!file.Told(file.ReadUInfo(userInfo)))
         return nullptr;
-    auto items = XRGrid::LoadItems(path);
-    return std::unique_ptr<kestoWindow>(items ? new kestoWindow(path, header, userInfo, std::move(*items))
-                                              : nullptr);
+    auto items = XRGrid::LoadItems(file);
+    return std::unique_ptr<kestoWindow>(
+        items ? new kestoWindow(std::move(file), header, userInfo, std::move(*items)) : nullptr);
 }
 
-kestoWindow::kestoWindow(const std::string& path, const XRHeader& header, const XRUInfo& userInfo,
-                         TItems items)
+kestoWindow::kestoWindow(TReportFile file, const XRHeader& header, const XRUInfo& userInfo, TItems items)
     : TWindow(nullptr), Header(header), UserInfo{userInfo}, EndingDate(header.EndingDate()),
-      Grid(*this, path, std::move(items)) {
+      File(std::move(file)), Grid(*this, File.GetPath(), std::move(items)) {
     SetFont(AppData().ScreenFontObject);
     SetBkgndColor(SysColor::BtnFace);
     for (int index = 0; const TPanelField& field : PanelFields) {
@@ -75,6 +77,30 @@ void kestoWindow::SetupWindow() {
     SetText(EndingDate.Format(GetLanguage().LongDateFormat()));
     GetParent()->SetText(GetText());
     Grid.UpdateTotals();
+}
+
+// A change that the file refused at the last moment has gone back, and the user sees it before closing.
+bool kestoWindow::CanClose() {
+    if (!Grid.StorePendingEdit() || !TWindow::CanClose())
+        return false;
+    if (Grid.StoreAmountDue())
+        return true;
+    const std::string question =
+        Format(LoadString(Str::ConfirmCloseWithoutAmountDue), GetText(), File.GetPath(),
+               MoneyFormat(Header.DueEmployee), MoneyFormat(Grid.AmountDue()));
+    return AppMessage(question, CautiousQuestion) == TAnswer::Yes;
+}
+
+std::string kestoWindow::NotStoredMessage(const TReportFile::TFailure& failure) {
+    const std::string text = failure.Text + "\n\n" + LoadString(Str::ChangeNotStored);
+    return failure.Moved ? text + " " + LoadString(Str::OpenReportAgain) : text;
+}
+
+std::string kestoWindow::UnstoredAmountDueMessage(const TReportFile::TFailure& failure) const {
+    const std::string text = failure.Text + "\n\n" +
+                             Format(LoadString(Str::AmountDueNotStored), MoneyFormat(Grid.AmountDue()),
+                                    MoneyFormat(Header.DueEmployee));
+    return failure.Moved ? text + " " + LoadString(Str::OpenReportAgain) : text;
 }
 
 // Escape in the grid asks to cancel, and a report has nothing to cancel.
@@ -152,26 +178,43 @@ void kestoWindow::CmDeleteItem() {
 }
 
 void kestoWindow::CmMiscInfo() {
-    if (!Grid.CommitPendingEdit() || XRMiscInfoDlg(this, Header).Execute() != Cmd::Ok)
-        return;
-    TXRItem::WriteHeader(Header, Grid.FileName);
-    Grid.UpdateTotals();
+    XRHeader header = Header;
+    if (Grid.StorePendingEdit() && XRMiscInfoDlg(this, header).Execute() == Cmd::Ok)
+        StoreHeader(header);
 }
 
 void kestoWindow::CmUserInfo() {
-    if (EditUserInfo(this, UserInfo, EndingDate.Format()))
-        TXRItem::WriteUInfo(UserInfo, Grid.FileName);
+    TUserEntry info = UserInfo;
+    if (!EditUserInfo(this, info, EndingDate.Format()))
+        return;
+    if (!File.WriteUInfo(info)) {
+        AppMessage(NotStoredMessage(File.Failure()));
+        return;
+    }
+    UserInfo = info;
+    // The user has heard of an amount due that is not stored.
+    Grid.StoreAmountDue();
 }
 
 void kestoWindow::CmDailyInfo() {
-    DailyInfoData entries = Header.DailyEntries;
-    if (DailyInfo(this, entries, EndingDate).Execute() != Cmd::Ok)
-        return;
-    Header.DailyEntries = entries;
-    TXRItem::WriteHeader(Header, Grid.FileName);
+    XRHeader header = Header;
+    if (DailyInfo(this, header.DailyEntries, EndingDate).Execute() == Cmd::Ok)
+        StoreHeader(header);
+}
+
+// The header is written whole, with the amount due that the items make under it.
+bool kestoWindow::StoreHeader(XRHeader header) {
+    header.DueEmployee = TTotals(Grid.GetItems(), header.CashAdvance).DueEmployee;
+    const bool stored = File.WriteHeader(header);
+    if (stored)
+        Header = header;
+    Grid.ShowTotals();
+    if (!stored)
+        AppMessage(NotStoredMessage(File.Failure()));
+    return stored;
 }
 
 void kestoWindow::CmPrintSummary() {
-    if (Grid.CommitPendingEdit())
+    if (Grid.StorePendingEdit())
         AppData().PrintSummary(*this);
 }

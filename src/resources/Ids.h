@@ -201,6 +201,13 @@ constexpr int WritingUInfo = 31352;
 constexpr int DiskError = 31353;
 constexpr int WritingProfile = 31363;
 
+// What became of a change to an open report that its file did not take
+constexpr int ReportFileMoved = 31390;
+constexpr int ChangeNotStored = 31391;
+constexpr int OpenReportAgain = 31392;
+constexpr int AmountDueNotStored = 31393;
+constexpr int ConfirmCloseWithoutAmountDue = 31394;
+
 // The ten master categories
 constexpr int FirstMasterCategory = 31504;
 

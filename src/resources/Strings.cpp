@@ -129,6 +129,18 @@ constexpr TString Strings[] = {
     {Str::DiskError, "Disk Error (#%i) %s\n%s"},
     {Str::WritingProfile, "writing %s."},
 
+    {Str::ReportFileMoved, "The file of this report, %s, has been moved, renamed, replaced or deleted since "
+                           "the report was opened."},
+    {Str::ChangeNotStored, "The change was not stored."},
+    {Str::OpenReportAgain, "Close the report, and open it again where its file now lies."},
+    {Str::AmountDueNotStored,
+     "The amount due that the report's items make, %s, is not stored: its file still "
+     "holds %s. It is written with the next change, and the report asks before it "
+     "closes."},
+    {Str::ConfirmCloseWithoutAmountDue,
+     "The file of the report of %s, %s, holds an amount due of %s, while its items make %s.\n\nClose the "
+     "report anyway? The amount due is written when the report is next opened and its file takes it."},
+
     // The ten master categories: description, itemize code, two report lines, minimum to itemize
     {Str::FirstMasterCategory, "Lodging,0, ,Lodging,0"},
     {Str::FirstMasterCategory + 1, "Trans-Air/Rail,0,Air,Rail,Etc,0"},

@@ -1,5 +1,6 @@
 #include "platform/system/Path.h"
 #include "records/Numbers.h"
+#include "records/TReportFile.h"
 #include "support/Fixtures.h"
 
 #include <numeric>
@@ -38,9 +39,10 @@ TEST_F(FilesTest, ANewItemTakesTheFirstDeletedSlotOrElseCoversAPartialOne) {
     const std::string path = Home.AddReport(items);
     WriteFile(path, ReadFile(path) + "half a slot");
 
+    TReportFile file(path);
     for (const int slot : {600, 650, 700, 701}) {
         TXRItem item = Item(0, "0", slot);
-        ASSERT_TRUE(item.Write(path));
+        ASSERT_TRUE(file.WriteItem(item));
         EXPECT_EQ(item.FilePos, 863 + 154 * slot);
         EXPECT_EQ(StoredItems(path)[slot].Amount, slot);
     }
@@ -96,10 +98,11 @@ TEST_F(FilesTest, AReportCutShortInItsLastItemSaysSoAndANewItemCoversNothingWhol
 TEST_F(FilesTest, ADiskErrorNamesItsOwnReasonOrNone) {
     XRHeader header;
     Home.Write("short.xr", "KESTO\x65\0xr\0H"s);
-    EXPECT_FALSE(TXRItem::ReadHeader(header, Home.Path("missing.xr")));
-    EXPECT_FALSE(TXRItem::ReadHeader(header, Home.Path("short.xr")));
-    EXPECT_THAT(Messages(), ElementsAre("Disk Error (#2) opening XRItem file.\nNo such file or directory",
-                                        "reading XRHeader."));
+    TReportFile missing(Home.Path("missing.xr")), cut(Home.Path("short.xr"));
+    EXPECT_FALSE(missing.ReadHeader(header));
+    EXPECT_FALSE(cut.ReadHeader(header));
+    EXPECT_EQ(missing.Failure().Text, "Disk Error (#2) opening XRItem file.\nNo such file or directory");
+    EXPECT_EQ(cut.Failure().Text, "reading XRHeader.");
 }
 
 TEST_F(FilesTest, TheFirstStartMakesTheSharedFiles) {

@@ -1,4 +1,3 @@
-#include "robustness/Faults.h"
 #include "support/Fixtures.h"
 
 #include <QPlainTextEdit>
@@ -211,19 +210,6 @@ TEST_F(ReportTest, AReportHoldsAtMost32000Items) {
     WriteFile(path, full + Encode(Item(0, "0", 1)));
     EXPECT_EQ(Open(path), nullptr);
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("more than 32000 items")));
-}
-
-TEST_F(ReportTest, AnAmountDueThatCouldNotBeWrittenIsWrittenNextTime) {
-    const std::string path = StartWith({Item(0, "0", 1)});
-    Enter("Tab Tab Tab Tab '5'");
-    {
-        const TFault secondWrite(1, TFault::Kind::ShortWrite);
-        Press("Tab");
-    }
-    EXPECT_THAT(Messages(), ElementsAre("Disk Error (#28) writing XRHeader.\nNo space left on device"));
-    EXPECT_EQ(StoredHeader(path).DueEmployee, 1);
-    Press("Ctrl+Ins");
-    EXPECT_EQ(StoredHeader(path).DueEmployee, 5);
 }
 
 TEST_F(ReportTest, ATotalIsShownWholeOrNotAtAll) {

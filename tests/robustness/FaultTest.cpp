@@ -104,17 +104,18 @@ using FullDiskTest = ProgramTest;
 // A disk that fills up within a record takes none of it, and the message gives the disk's reason.
 TEST_F(FullDiskTest, ARecordThatDoesNotFitIsReportedWithTheReasonAndLeavesTheFilesAsTheyWere) {
     const std::string ofTheCommand = "The operation could not be completed.\n\nOK to resume?";
+    const std::string full = "\nNo space left on device";
     const struct {
         TTask Task;
         std::vector<std::string> Messages;
     } cases[] = {
-        {{"Add", "Ctrl+Ins"}, {"writing XRItem."}},
+        {{"Add", "Ctrl+Ins"}, {"Disk Error (#28) writing XRItem." + full + "\n\nThe change was not stored."}},
         {{"Subcategory", "F6", {"Alt+A Esc", "'Bus' Alt+K 'BUS' Return"}},
-         {"writing Category/SubCategory record.", ofTheCommand}},
+         {"Disk Error (#28) writing Category/SubCategory record." + full, ofTheCommand}},
         {{"Vendor", "F7", {"Alt+A Alt+O", "'avis' Tab 'Avis' Return"}},
-         {"writing Support record.", ofTheCommand}},
+         {"Disk Error (#28) writing Support record." + full, ofTheCommand}},
     };
-    for (auto [task, messages] : cases) {
+    for (const auto& [task, messages] : cases) {
         SCOPED_TRACE(task.Name);
         StartWith({Item(0, "0", 1)});
         const auto before = Home.Files();
@@ -125,7 +126,6 @@ TEST_F(FullDiskTest, ARecordThatDoesNotFitIsReportedWithTheReasonAndLeavesTheFil
             Enter(task.Input);
             EXPECT_TRUE(full.Struck());
         }
-        messages.front() = "Disk Error (#28) " + messages.front() + "\nNo space left on device";
         EXPECT_EQ(Messages(), messages);
         EXPECT_EQ(Home.Files(), before);
         Stop();

@@ -47,7 +47,7 @@ bool IsHostFile(int file) {
 bool Fails() {
     if (!TFault::Strikes(TFault::Kind::Error))
         return false;
-    errno = EIO;
+    errno = TFault::Error();
     return true;
 }
 
@@ -57,7 +57,12 @@ bool FailsOn(int file) {
 
 } // namespace
 
-TFault::TFault(int operation, Kind kind) : Countdown(operation), FaultKind(kind) {
+TFault::TFault(int operation, Kind kind, int error)
+    : Countdown(operation), FaultKind(kind), ErrorNumber(error) {
+    Current = this;
+}
+
+TFault::TFault(int opening, std::function<void()> action) : Countdown(opening), Action(std::move(action)) {
     Current = this;
 }
 
@@ -67,6 +72,27 @@ TFault::~TFault() {
 
 bool TFault::Strikes(Kind kind) {
     return Current && Current->FaultKind == kind && Current->Countdown-- == 0;
+}
+
+int TFault::Error() {
+    return Current ? Current->ErrorNumber : EIO;
+}
+
+// The count stops below 0 once a refusal has struck, so that it strikes again.
+bool TFault::RefusesOpening() {
+    if (!Current || Current->FaultKind == Kind::Error || Current->FaultKind == Kind::ShortWrite)
+        return false;
+    if (Current->Countdown > 0 || (Current->Action && Current->Countdown < 0)) {
+        --Current->Countdown;
+        return false;
+    }
+    Current->Countdown = -1;
+    if (Current->Action) {
+        Current->Action();
+        return false;
+    }
+    errno = Current->ErrorNumber;
+    return true;
 }
 
 std::optional<std::size_t> TFault::Room(std::size_t count) {
@@ -97,7 +123,7 @@ int __wrap_open(const char* path, int flags, mode_t mode) {
             MarkHostFile(file);
         return file;
     }
-    return Fails() ? -1 : __real_open(path, flags, mode);
+    return TFault::RefusesOpening() || Fails() ? -1 : __real_open(path, flags, mode);
 }
 
 int __wrap_fstat(int file, struct stat* status) {

@@ -38,6 +38,13 @@ std::int64_t TFile::Length() {
     return Check(fstat(Handle, &status) == 0) ? status.st_size : -1;
 }
 
+std::optional<TFile::TIdentity> TFile::Identity() {
+    struct stat status {};
+    if (!Check(fstat(Handle, &status) == 0))
+        return std::nullopt;
+    return TIdentity{status.st_dev, status.st_ino};
+}
+
 std::optional<std::string> TFile::Read(std::int64_t count) {
     std::string bytes(count, '\0');
     for (std::int64_t done = 0; done < count;) {

@@ -1,5 +1,7 @@
 // A raw file. A write is on the disk when it reports success, a short read is a failure, a write fails
 // only with the system's reason, and the error number belongs to this file's last operation.
+//
+// A name may come to lead to another file while one is open under it; the identity tells the two apart.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,14 @@ class TFile {
 public:
     enum class Mode { Read, Update, UpdateOrCreate };
 
+    // Which file it is, whatever name it was reached by
+    struct TIdentity {
+        std::uint64_t Device = 0;
+        std::uint64_t Node = 0;
+
+        bool operator==(const TIdentity&) const = default;
+    };
+
     TFile() = default;
     TFile(const TFile&) = delete;
     TFile& operator=(const TFile&) = delete;
@@ -21,6 +31,8 @@ public:
 
     // Negative when it cannot be determined.
     std::int64_t Length();
+    // Of the open file itself, so that no rename between the opening and the question can deceive it.
+    std::optional<TIdentity> Identity();
     void Seek(std::int64_t position) { Position = position; }
     std::int64_t GetPosition() const { return Position; }
 
