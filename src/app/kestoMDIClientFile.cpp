@@ -13,13 +13,12 @@
 
 namespace {
 
-// The target is replaced only by a complete copy.
-void CopyReport(const std::string& sourcePath, const std::string& targetPath) {
-    TFile source;
-    const auto contents = source.Open(sourcePath, TFile::Mode::Read) ? source.ReadAll() : std::nullopt;
-    if (!contents)
-        DiskErrorRes(source, Str::ErrorOnRead, Fatal::No);
-    else if (TStagedFile target; !target.Replace(targetPath, *contents))
+// The target is replaced only by a complete copy, of the report's own file.
+void CopyReport(TReportFile& source, const std::string& targetPath) {
+    const auto contents = source.ReadAll();
+    if (!source.Told(contents.has_value()))
+        return;
+    if (TStagedFile target; !target.Replace(targetPath, *contents))
         DiskErrorRes(target, Str::ErrorOnWrite, Fatal::No);
 }
 
@@ -63,7 +62,8 @@ void kestoMDIClient::CmFileClose() {
 
 // The window stays on the file that it was opened on.
 void kestoMDIClient::CmFileSaveAs() {
-    XRGrid& grid = ActiveReport()->Grid;
+    kestoWindow& report = *ActiveReport();
+    XRGrid& grid = report.Grid;
     App.FileData.FileName = grid.FileName;
     App.FileData.DefaultExtension = FileType::Report;
     if (!grid.CommitPendingEdit() || !FileSaveDialog(App.FileData))
@@ -74,7 +74,7 @@ void kestoMDIClient::CmFileSaveAs() {
     else if (ChildShowing(target))
         AppMessageRes(Str::SaveAsOverOpenReport);
     else
-        CopyReport(grid.FileName, target);
+        CopyReport(report.File, target);
 }
 
 void kestoMDIClient::CeFilePrint(TCommandEnabler& enabler) {

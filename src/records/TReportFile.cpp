@@ -41,9 +41,20 @@ bool TReportFile::WriteItem(TXRItem& item) {
     return Open(file) && Checked(WriteSlot(file, item), file, Str::WritingItem);
 }
 
+// A file that may not be written may still be copied.
+std::optional<std::string> TReportFile::ReadAll() {
+    TFile file;
+    if (!Open(file, TFile::Mode::Read))
+        return std::nullopt;
+    auto contents = file.ReadAll();
+    if (!contents)
+        Checked(false, file, Str::ErrorOnRead);
+    return contents;
+}
+
 // The identity is asked of the opened file, so that what it answers is the file that is then written.
-bool TReportFile::Open(TFile& file) {
-    if (!file.Open(Path, TFile::Mode::Update))
+bool TReportFile::Open(TFile& file, TFile::Mode mode) {
+    if (!file.Open(Path, mode))
         return Identity && file.Error() == ENOENT ? Refuse() : Checked(false, file, Str::OpeningReport);
     if (!IsOwnFile(file))
         return file.Error() == 0 ? Refuse() : Checked(false, file, Str::OpeningReport);

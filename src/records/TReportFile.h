@@ -27,8 +27,10 @@ public:
     bool WriteUInfo(const XRUInfo& info);
     // At the item's place, or in a free slot for a new item, which then has its place.
     bool WriteItem(TXRItem& item);
+    // The whole file, for a copy
+    std::optional<std::string> ReadAll();
     // Opens the file to read it through; an empty file is refused and left as it is.
-    bool Open(TFile& file);
+    bool Open(TFile& file, TFile::Mode mode = TFile::Mode::Update);
 
     // Of the last routine that did not succeed
     const TFailure& Failure() const { return LastFailure; }

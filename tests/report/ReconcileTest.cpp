@@ -70,6 +70,23 @@ TEST_F(ReconcileTest, OnlyWhatWasReadIsListedAndOnlyWhatWasWrittenIsCounted) {
     EXPECT_EQ(StoredHeader(Earlier).AmountApplied, 17);
 }
 
+// The amount belongs to the report that was listed, whatever has come under its name since.
+TEST_F(ReconcileTest, AnAmountIsAppliedOnlyToTheFileThatWasListed) {
+    Start();
+    std::map<std::string, std::string> files;
+    OnDialog([&] {
+        fs::rename(Later, Home.Path("ann/moved.xr"));
+        fs::rename(Earlier, Later);
+        files = Home.Files();
+        Enter("Tab '5' Alt+O");
+    });
+    Press("Alt+M R");
+    EXPECT_THAT(Messages(),
+                ElementsAre("The file of this report, " + Later +
+                            ", has been moved, renamed, replaced or deleted since the report was opened."));
+    EXPECT_EQ(Home.Files(), files);
+}
+
 TEST_F(ReconcileTest, OnlyReportsThatCanBeWrittenAreListed) {
     fs::permissions(Earlier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Start();

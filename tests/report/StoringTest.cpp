@@ -163,6 +163,16 @@ TEST_F(StoringTest, APendingEditThatIsRefusedStopsTheCommandAndItsEditorShowsThe
     EXPECT_THAT(Each(StoredItems(Path), &TXRItem::Description), ElementsAre("Cab", "Bus"));
 }
 
+TEST_F(StoringTest, SaveAsCopiesOnlyTheReportsOwnFile) {
+    StartReports();
+    SwapFiles();
+    const auto files = Home.Files();
+    OnDialog("'copy' Return");
+    Press("Alt+F A");
+    EXPECT_THAT(Messages(), ElementsAre(MovedMessage()));
+    EXPECT_EQ(Home.Files(), files);
+}
+
 // The item is written, and then the disk has no room for the amount due: the item goes back.
 TEST_F(StoringTest, AnItemWhoseAmountDueCannotFollowItGoesBackIntoTheFile) {
     for (const TCommand& command : {Commands[0], Commands[2], Commands[3]}) {
