@@ -66,7 +66,7 @@ void kestoMDIClient::CmFileSaveAs() {
     XRGrid& grid = report.Grid;
     App.FileData.FileName = grid.FileName;
     App.FileData.DefaultExtension = FileType::Report;
-    if (!grid.CommitPendingEdit() || !FileSaveDialog(App.FileData))
+    if (!grid.StorePendingEdit() || !FileSaveDialog(App.FileData))
         return;
     const std::string& target = App.FileData.FileName;
     if (IsSameFile(target, grid.FileName))
@@ -83,7 +83,7 @@ void kestoMDIClient::CeFilePrint(TCommandEnabler& enabler) {
 }
 
 void kestoMDIClient::CmFilePrint() {
-    if (kestoWindow* report = ActiveReport(); report->Grid.CommitPendingEdit())
+    if (kestoWindow* report = ActiveReport(); report->Grid.StorePendingEdit())
         PrintForm(report->EndingDate.Format() + " Expense Report", report);
 }
 

@@ -37,7 +37,7 @@ void kestoMDIClient::RefreshChargeToTexts(TWindow& child) {
 
 // A choice in a report's list is an index into the application's, so none may be pending while that changes.
 template <class Dialog> void kestoMDIClient::Maintain(Dialog&& dialog, void (*refresh)(TWindow&)) {
-    if (!std::ranges::all_of(Reports(), [](kestoWindow* report) { return report->Grid.CommitPendingEdit(); }))
+    if (!std::ranges::all_of(Reports(), [](kestoWindow* report) { return report->Grid.StorePendingEdit(); }))
         return;
     dialog.Execute();
     if (dialog.HasChanged())
