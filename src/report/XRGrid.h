@@ -39,7 +39,6 @@ public:
     void UpdateTotals();
     // What the items make due under the header's cash advance
     double AmountDue() const;
-    bool HoldsUnstoredAmountDue() const;
     // Writes the items' amount due where the file lacks it. False when it still lacks it.
     bool StoreAmountDue();
 

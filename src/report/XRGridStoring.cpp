@@ -58,15 +58,11 @@ double XRGrid::AmountDue() const {
 }
 
 // The window's header holds the amount that is in the file.
-bool XRGrid::HoldsUnstoredAmountDue() const {
-    return AmountDue() != ReportWindow.Header.DueEmployee;
-}
-
 bool XRGrid::StoreAmountDue() {
-    if (!HoldsUnstoredAmountDue())
-        return true;
     XRHeader header = ReportWindow.Header;
     header.DueEmployee = AmountDue();
+    if (header.DueEmployee == ReportWindow.Header.DueEmployee)
+        return true;
     if (!ReportWindow.File.WriteHeader(header))
         return false;
     ReportWindow.Header.DueEmployee = header.DueEmployee;
