@@ -11,11 +11,15 @@ bool XRGrid::StorePendingEdit() {
 // The grid's own keys commit the pending edit before they add or delete, and stop only where it is
 // refused as a value; one that the file refused stops them too.
 bool XRGrid::KeyInsert(const TKeyEvent& key) {
-    return key.Modifiers.Ctrl && !StorePendingEdit() ? true : TGrid::KeyInsert(key);
+    if (key.Modifiers.Ctrl && !StorePendingEdit())
+        return true;
+    return TGrid::KeyInsert(key);
 }
 
 bool XRGrid::KeyDelete(const TKeyEvent& key) {
-    return key.Modifiers.Ctrl && !StorePendingEdit() ? true : TGrid::KeyDelete(key);
+    if (key.Modifiers.Ctrl && !StorePendingEdit())
+        return true;
+    return TGrid::KeyDelete(key);
 }
 
 // The item is in the grid as it is to be, and previous is what the file holds in its place, if anything.
