@@ -203,7 +203,7 @@ void kestoWindow::CmDailyInfo() {
 }
 
 // The header is written whole, with the amount due that the items make under it.
-bool kestoWindow::StoreHeader(XRHeader header) {
+void kestoWindow::StoreHeader(XRHeader header) {
     header.DueEmployee = TTotals(Grid.GetItems(), header.CashAdvance).DueEmployee;
     const bool stored = File.WriteHeader(header);
     if (stored)
@@ -211,7 +211,6 @@ bool kestoWindow::StoreHeader(XRHeader header) {
     Grid.ShowTotals();
     if (!stored)
         AppMessage(NotStoredMessage(File.Failure()));
-    return stored;
 }
 
 void kestoWindow::CmPrintSummary() {

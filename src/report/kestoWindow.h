@@ -42,7 +42,7 @@ private:
     kestoWindow(TReportFile file, const XRHeader& header, const XRUInfo& userInfo, TItems items);
 
     void Layout();
-    bool StoreHeader(XRHeader header);
+    void StoreHeader(XRHeader header);
     void FocusGrid();
     void CmAddItem();
     void CmDuplicateItem();
