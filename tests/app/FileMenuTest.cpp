@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDate>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -121,16 +122,19 @@ TEST_F(FileMenuTest, TheFileDialogsTakeAPastedNameUpToItsLineEndAndWriteNoNameWi
         const char* Pasted;
         const char* Keys;
         const char* Written;
-    } cases[] = {{"t2.xr\n", "Ctrl+A Ctrl+V Return", "t2.xr"},
-                 {"\r\nt3.xr\r\nnotes.txt", "Ctrl+A Shift+Ins Return", "t3.xr"},
-                 {"t4\t.xr", "Ctrl+A Ctrl+V Return", "t4 .xr"},
-                 {"\u65E5\u672C.xr\n", "Ctrl+A Ctrl+V Return", "\u65E5\u672C.xr"},
-                 {"t5\a.xr", "Ctrl+A Ctrl+V 't5.xr' Return", "t5.xr"},
-                 // whatever the pasted text shares with the field's
-                 {"s1.xr\r\nnotes", "Ctrl+A 's1.xr' Ctrl+A Ctrl+V Return", "s1.xr"},
-                 {"s2.xr\a", "Ctrl+A 's2.xr' Ctrl+A Ctrl+V Return", "s2.xr"},
-                 {"\a", "Ctrl+A Ctrl+V 's3.xr' Return", "s3.xr"},
-                 {"s4.xr\t\n", "Ctrl+A Ctrl+V Return", "s4.xr"}};
+    } cases[] = {
+        {"t2.xr\n", "Ctrl+A Ctrl+V Return", "t2.xr"},
+        {"\r\nt3.xr\r\nnotes.txt", "Ctrl+A Shift+Ins Return", "t3.xr"},
+        {"t4\t.xr", "Ctrl+A Ctrl+V Return", "t4 .xr"},
+        {"\u65E5\u672C.xr\n", "Ctrl+A Ctrl+V Return", "\u65E5\u672C.xr"},
+        {"t5\a.xr", "Ctrl+A Ctrl+V 't5.xr' Return", "t5.xr"},
+        // whatever the pasted text shares with the field's
+        {"s1.xr\r\nnotes", "Ctrl+A 's1.xr' Ctrl+A Ctrl+V Return", "s1.xr"},
+        {"s2.xr\a", "Ctrl+A 's2.xr' Ctrl+A Ctrl+V Return", "s2.xr"},
+        {"\a", "Ctrl+A Ctrl+V 's3.xr' Return", "s3.xr"},
+        {"s4.xr\t\n", "Ctrl+A Ctrl+V Return", "s4.xr"},
+        // Only at the name's end is a blank out of sight.
+        {"X ", "Ctrl+A 'abcdef.xr' Home Right Right Shift+Right Shift+Right Ctrl+V Return", "abX ef.xr"}};
     for (const auto& [pasted, keys, written] : cases) {
         QApplication::clipboard()->setText(pasted);
         OnDialog(keys);
@@ -159,6 +163,44 @@ TEST_F(FileMenuTest, TheFileDialogsTakeAPastedNameUpToItsLineEndAndWriteNoNameWi
     OnDialog("Ctrl+A Ctrl+V Return");
     Press("Ctrl+O");
     EXPECT_EQ(Grid().FileName, Home.Path("ann/t2.xr"));
+}
+
+// Types a name in part, as often as it takes for the list of the names that match it to show, which then
+// takes the keys. The dialog reads a folder only as its name is typed, and each letter looks again.
+bool TypeUntilListOfMatchesShows(const QLineEdit& field, const std::string& name) {
+    return WaitFor([&field, &name] {
+        if (!field.completer()->popup()->isVisible()) {
+            Press("Ctrl+A");
+            Type(name);
+        }
+        return field.completer()->popup()->isVisible();
+    });
+}
+
+TEST_F(FileMenuTest, APasteIntoAFilesNameIsJudgedWholeWhileTheListOfMatchingNamesShows) {
+    StartWith({Item(0, "0", 1)});
+    Home.Write("ann/t.xr", "");
+    const struct {
+        const char* Pasted;
+        const char* Keys;
+        const char* Written;
+    } cases[] = {{"t4.xr   ", "Ctrl+V", "t4.xr"},
+                 {"s.xr\r\nnotes", "Shift+Ins", "s.xr"},
+                 {"s2.xr\r\nnotes", "Ctrl+Shift+Ins", "s2.xr"}};
+    for (const auto& [pasted, keys, written] : cases) {
+        QApplication::clipboard()->setText(pasted);
+        OnDialog([keys, written] {
+            auto& name = *QApplication::activeModalWidget()->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(TypeUntilListOfMatchesShows(name, "t"));
+            Press("Ctrl+A "s + keys);
+            EXPECT_EQ(FromQt(name.text()), written);
+            Press("Return");
+        });
+        Press("Alt+F A");
+        EXPECT_TRUE(fs::exists(Home.Path("ann/"s + written))) << written;
+    }
+    for (const auto& [name, bytes] : Home.Files())
+        EXPECT_FALSE(name.ends_with(' ')) << name;
 }
 
 // Qt's file dialog opens an editor in its list for a new folder's name and for a new name of a file.
@@ -207,20 +249,33 @@ TEST_F(FileMenuTest, TheFileDialogsListNamesByThePastedLineAndNeverWithAControlC
 }
 
 // On a host without a printing system, where the print dialog offers a file
-TEST_F(FileMenuTest, ThePrintDialogsFileTakesThePastedLineWhateverItSharesWithTheField) {
+TEST_F(FileMenuTest, ThePrintDialogsFileTakesThePastedLineWhateverItSharesWithTheFieldAndWhateverShows) {
     StartWith({Item(0, "6", 5)});
-    const QString out = QString::fromStdString(Home.Path("out1.pdf"));
-    OnDialog([&out] {
-        auto& file = *QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
-        file.setText(out);
-        file.setFocus();
-        QApplication::clipboard()->setText(out + "\r\nsecond");
-        Press("Ctrl+A Ctrl+V");
-        EXPECT_EQ(FromQt(file.text()), FromQt(out));
-        Press("Return");
-    });
-    Press("Ctrl+P");
-    EXPECT_TRUE(fs::exists(Home.Path("out1.pdf")));
+    Home.Write("out0.pdf", "");
+    const struct {
+        // The list of matching names shows for a file typed in part.
+        bool ListShows;
+        const char* Pasted;
+        const char* Keys;
+    } cases[] = {{false, "out1.pdf\r\nsecond", "Ctrl+A Ctrl+V"},
+                 {true, "out2.pdf   ", "Ctrl+A Ctrl+V"},
+                 {true, "out3.pdf\r\nsecond", "Ctrl+A Ctrl+Shift+Ins"}};
+    for (const auto& [listShows, pasted, keys] : cases) {
+        const QString path = QString::fromStdString(Home.Path(pasted));
+        const QString out = path.left(path.indexOf(".pdf") + 4);
+        OnDialog([&] {
+            auto& file = *QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+            file.setText(listShows ? "" : out);
+            file.setFocus();
+            ASSERT_TRUE(!listShows || TypeUntilListOfMatchesShows(file, Home.Path("out")));
+            QApplication::clipboard()->setText(path);
+            Press(keys);
+            EXPECT_EQ(FromQt(file.text()), FromQt(out));
+            Press("Return");
+        });
+        Press("Ctrl+P");
+        EXPECT_TRUE(fs::exists(FromQt(out))) << pasted;
+    }
 }
 
 TEST_F(FileMenuTest, ANewWindowIsMaximizedLikeTheActiveOne) {

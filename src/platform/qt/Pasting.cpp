@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
@@ -44,7 +45,7 @@ bool IsInList(const QWidget& field) {
     return false;
 }
 
-// Where the desktop has a selection, Qt pastes it by this key.
+// The toolkit knows this key on some desktops only, and takes the selection by it on fewer.
 bool PastesSelection(const QKeyEvent& key) {
     return key.key() == Qt::Key_Insert && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
 }
@@ -53,10 +54,10 @@ std::string FileNameCannotHold(char32_t character) {
     return "A file's name cannot hold the character " + CodeOf(character) + ".";
 }
 
-// A blank at the end of a name is out of sight in every list of files.
-QString NameOfPasted(const QString& pasted) {
+// A blank at the end of a name is out of sight in every list of files; one inside it shows.
+QString NameOfPasted(const QString& pasted, bool endsName) {
     QString name = LineOfPasted(pasted, false);
-    while (name.endsWith(' '))
+    while (endsName && name.endsWith(' '))
         name.chop(1);
     return name;
 }
@@ -65,6 +66,9 @@ QString NameOfPasted(const QString& pasted) {
 // button, a drop, and a keystroke. What the rules leave as it is goes in the toolkit's own way. A text that
 // the dialog sets, such as a name from a file dialog's list, stays; but while it holds a refused character
 // it is not acceptable, so that an editor in a list does not give it to the list.
+//
+// While the list of names that match the field's text shows, it takes the keys, and hands them to the
+// field by a way that passes by the field's own filters: the filter hears them from the list first.
 class TOneLineFilter : public QValidator {
 public:
     TOneLineFilter(QLineEdit& field, TFieldText text)
@@ -72,6 +76,7 @@ public:
           Refuses(text == TFieldText::Stored ? IsRefused : IsControl),
           NamesInList(text == TFieldText::FileName && IsInList(field)) {
         field.installEventFilter(this);
+        HearListOfMatches();
     }
 
     State validate(QString& input, int&) const override {
@@ -80,7 +85,9 @@ public:
 
 protected:
     // The field is asked of itself only for the user's input: the filter also hears what its end sends.
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != &Field)
+            return ListHeard(*event);
         switch (event->type()) {
         case QEvent::KeyPress: return Writable() && KeyPressed(static_cast<QKeyEvent&>(*event));
         case QEvent::InputMethod:
@@ -91,18 +98,35 @@ protected:
         case QEvent::ContextMenu:
             return Field.contextMenuPolicy() == Qt::DefaultContextMenu &&
                    ShowMenu(static_cast<QContextMenuEvent&>(*event));
+        // A dialog may give the field another list later.
+        case QEvent::FocusIn: HearListOfMatches(); return false;
         default: return false;
         }
     }
 
 private:
+    void HearListOfMatches() {
+        if (const QCompleter* completer = Field.completer(); completer && completer->popup())
+            completer->popup()->installEventFilter(this);
+    }
+
+    // Only what the list hands on to the field
+    bool ListHeard(QEvent& event) {
+        switch (event.type()) {
+        case QEvent::KeyPress: return Writable() && KeyPressed(static_cast<QKeyEvent&>(event));
+        case QEvent::InputMethod:
+            return Writable() && RefuseTyped(static_cast<QInputMethodEvent&>(event).commitString());
+        default: return false;
+        }
+    }
+
     bool Writable() const { return !Field.isReadOnly(); }
 
     bool KeyPressed(const QKeyEvent& key) {
         if (NamesInList && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
             return RefuseName();
-        if (key.matches(QKeySequence::Paste))
-            return TakeOver(Clipboard(PastesSelection(key) ? QClipboard::Selection : QClipboard::Clipboard));
+        if (const auto source = PasteSourceOf(key))
+            return TakeOver(Clipboard(*source), EndOfSelection(), ToolkitPastesBy(key));
         // Qt puts in no control character that a key brings, such as that of Ctrl+A.
         const QString typed = key.text();
         return !typed.isEmpty() && !IsControl(typed.front().unicode()) && RefuseTyped(typed);
@@ -112,7 +136,8 @@ private:
     // it was pressed.
     bool MouseReleased(const QMouseEvent& release) {
         return release.button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
-               TakeOver(Clipboard(QClipboard::Selection), [this] { Field.deselect(); });
+               TakeOver(Clipboard(QClipboard::Selection), Field.cursorPosition(), true,
+                        [this] { Field.deselect(); });
     }
 
     bool Dropped(QDropEvent& drop) {
@@ -120,7 +145,7 @@ private:
             return false;
         drop.ignore();
         const int at = Field.cursorPositionAt(drop.position().toPoint());
-        return TakeOver(drop.mimeData()->text(), [this, &drop, at] {
+        return TakeOver(drop.mimeData()->text(), at, true, [this, &drop, at] {
             Field.setCursorPosition(at);
             drop.setDropAction(Qt::CopyAction);
             drop.accept();
@@ -133,7 +158,7 @@ private:
         for (QAction* action : menu->actions())
             if (DetachFromField(*action))
                 connect(action, &QAction::triggered, this, [this] {
-                    if (!TakeOver(Clipboard(QClipboard::Clipboard)))
+                    if (!TakeOver(Clipboard(QClipboard::Clipboard), EndOfSelection(), true))
                         Field.paste();
                 });
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -147,23 +172,28 @@ private:
         return disconnect(&action, SIGNAL(triggered()), &Field, SLOT(paste())) || byFunction;
     }
 
-    bool TakeOver(const QString& pasted) {
-        return TakeOver(pasted, [] {});
+    // Where a paste by the keys or the menu ends: what is selected gives way to it.
+    int EndOfSelection() const {
+        return Field.hasSelectedText() ? Field.selectionEnd() : Field.cursorPosition();
     }
 
     // Whether the text is the filter's to deal with: refused, with the reason, or its line put in where
-    // the caret is placed.
-    bool TakeOver(const QString& pasted, const std::function<void()>& placeCaret) {
-        const QString line =
-            Text == TFieldText::FileName ? NameOfPasted(pasted) : LineOfPasted(pasted, false);
+    // the caret is placed, before what the field holds from the end on. A line that the rules leave as it
+    // is goes in the toolkit's own way, where the toolkit pastes it at all.
+    bool TakeOver(const QString& pasted, int end, bool toolkitPastes,
+                  const std::function<void()>& placeCaret = {}) {
+        const QString line = Text == TFieldText::FileName ? NameOfPasted(pasted, end >= Field.text().size())
+                                                          : LineOfPasted(pasted, false);
         if (const auto refused = FirstRefused(line, Refuses)) {
             SayLater(WhyRefused(line, *refused));
             return true;
         }
-        if (line == pasted)
+        if (line == pasted && toolkitPastes)
             return false;
-        placeCaret();
-        Field.insert(line);
+        if (placeCaret)
+            placeCaret();
+        if (!pasted.isEmpty())
+            Field.insert(line);
         return true;
     }
 
@@ -216,6 +246,16 @@ bool IsControl(char32_t character) {
 
 bool IsRefused(char32_t character) {
     return !IsAnsi(character) || IsControl(character);
+}
+
+std::optional<QClipboard::Mode> PasteSourceOf(const QKeyEvent& key) {
+    if (PastesSelection(key))
+        return QApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+    return key.matches(QKeySequence::Paste) ? std::optional(QClipboard::Clipboard) : std::nullopt;
+}
+
+bool ToolkitPastesBy(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Paste) && !PastesSelection(key);
 }
 
 int RefusedCount(const QString& text) {

@@ -6,15 +6,21 @@
 // The program's own fields apply these rules with their own limits. The toolkit's dialogs, such as the file
 // dialogs and the prompt for a directory, have each one-line field held to them as it shows, including one
 // that a dialog opens later, as a file dialog does to name a new folder. Such a field takes each text where
-// it enters, as a paste, a drop or a keystroke, and judges it whole, whatever the field holds already.
+// it enters, as a paste, a drop or a keystroke, and judges it whole, whatever the field holds already,
+// and whether or not the list of names that match its text is showing.
+//
+// Ctrl+Shift+Insert pastes the text that is selected on the screen, as the middle button does, in every
+// field; where the desktop keeps no such selection, it pastes the clipboard.
 #pragma once
 
+#include <QClipboard>
 #include <QString>
 
 #include <optional>
 #include <string>
 
 class QDialog;
+class QKeyEvent;
 class QLineEdit;
 
 // Windows-1252 lacks it, or it is a control character.
@@ -31,8 +37,13 @@ std::string CodeOf(char32_t character);
 // Why no file is written under this name, as a file dialog may take one from its list; nothing where one is
 std::optional<std::string> WhyFileNameIsRefused(const QString& name);
 
+// Where the text comes from that a key pastes; nothing where the key is no paste
+std::optional<QClipboard::Mode> PasteSourceOf(const QKeyEvent& key);
+// Whether a toolkit's field pastes by the key of itself, and from that source
+bool ToolkitPastesBy(const QKeyEvent& key);
+
 // What a field of the toolkit's own may hold: what the files can store; a name of a file of the host's, which
-// holds any character but a control character, and no blank at its end where it is pasted; or a word to look
+// holds any character but a control character, and no pasted blank at its end; or a word to look
 // for, which holds any character but a control character.
 enum class TFieldText { Stored, FileName, Search };
 void KeepToOneLine(QLineEdit& field, TFieldText text);
