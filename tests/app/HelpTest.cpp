@@ -138,10 +138,16 @@ TEST_F(HelpTest, TheSearchTakesAPastedLineWholeAndListsItsWordsWhateverTheirCase
     };
     drop(" advance\r\nmore");
     EXPECT_EQ(FromQt(key.text()), "cash advance");
+    // The refusal shows over help, which has the focus again after it.
+    HelpWindow()->activateWindow();
+    const QWidget* owner = nullptr;
+    OnEachShow([&owner] { owner = QApplication::activeModalWidget()->parentWidget(); });
     drop("\a");
     EXPECT_THAT(Messages(),
                 ElementsAre("The pasted text was not taken: it holds the control character U+0007."));
     EXPECT_EQ(FromQt(key.text()), "cash advance");
+    EXPECT_EQ(owner, HelpWindow());
+    EXPECT_EQ(QApplication::activeWindow(), HelpWindow());
 
     QStringList words;
     const QListWidget& list = *HelpWindow()->findChild<QListWidget*>();

@@ -17,6 +17,7 @@ namespace {
 std::uint32_t Tick = 0;
 bool IdleRequested = false;
 int ModalRuns = 0;
+QPointer<QWidget> DialogOwner;
 
 void AdvanceTick() {
     using namespace std::chrono;
@@ -151,10 +152,18 @@ bool FilterMessage(TWindow& receiver, const TMessage& message) {
 }
 
 QWidget* ActiveTopLevelWidget() {
+    if (DialogOwner && DialogOwner->isVisible())
+        return DialogOwner;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     const TWindow* main = TApplication::Exists() ? TApplication::Get().GetMainWindow() : nullptr;
     return main && main->IsWindow() && WidgetOf(*main).isVisible() ? &WidgetOf(*main) : nullptr;
+}
+
+TDialogsOver::TDialogsOver(QWidget& window) : Before(std::exchange(DialogOwner, &window)) {}
+
+TDialogsOver::~TDialogsOver() {
+    DialogOwner = Before;
 }
 
 int RunModal(QDialog& dialog, TModalFocus focus) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 
 // Runs program code on Qt's behalf. No exception leaves it, the tick count stands still during it,
 // and the enablers run afterwards.
@@ -39,6 +40,18 @@ bool FilterMessage(TWindow& receiver, const TMessage& message);
 
 // The widget over which a standard dialog belongs.
 QWidget* ActiveTopLevelWidget();
+// While it lives, the standard dialogs belong over this window, as the messages of a field in a window
+// that stands on its own, such as help's, do. That window has the focus again after each.
+class TDialogsOver {
+public:
+    explicit TDialogsOver(QWidget& window);
+    ~TDialogsOver();
+    TDialogsOver(const TDialogsOver&) = delete;
+    TDialogsOver& operator=(const TDialogsOver&) = delete;
+
+private:
+    QPointer<QWidget> Before;
+};
 
 enum class TModalFocus { Stays, Leaves };
 // Runs a dialog that blocks the windows it belongs to, and only those: help stays readable.

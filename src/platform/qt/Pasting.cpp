@@ -1,6 +1,7 @@
 #include "platform/qt/Pasting.h"
 
 #include "platform/qt/Convert.h"
+#include "platform/qt/Dispatch.h"
 #include "platform/system/Text.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/Desktop.h"
@@ -223,9 +224,10 @@ private:
         return true;
     }
 
-    // Once the toolkit has done with the event that the text came by
+    // Once the toolkit has done with the event that the text came by, over the field's own window
     void SayLater(const std::string& reason) {
-        QTimer::singleShot(0, this, [reason] {
+        QTimer::singleShot(0, this, [this, reason] {
+            const TDialogsOver over(*Field.window());
             MessageBox(reason, TApplication::Get().Name, {.Icon = TMessageIcon::Exclamation});
         });
     }
