@@ -139,9 +139,11 @@ bool TGrid::MoveVertically(const TKeyEvent& key, int step) {
     return AllowRowMove;
 }
 
+// With Shift as well, the key pastes the text selected on the screen: it is the editor's, as in any field.
 bool TGrid::KeyInsert(const TKeyEvent& key) {
-    if (!key.Modifiers.Ctrl || !ValidateEditor(ActiveColumn) || !CommitEdit())
-        return key.Modifiers.Ctrl;
+    const bool adds = key.Modifiers.Ctrl && !key.Modifiers.Shift;
+    if (!adds || !ValidateEditor(ActiveColumn) || !CommitEdit())
+        return adds;
     ParkFocus();
     for (int count = key.RepeatCount; count > 0 && InsertRow(CurrentRow()); --count)
         RedrawVisibleRows();

@@ -163,7 +163,8 @@ TEST_F(UsersTest, APasteIntoTheDirectoryOfANewUserIsJudgedWhole) {
             const char* Code;
         } cases[] = {{proposal + "\a", [] { Press("Ctrl+A Ctrl+V"); }, "U+0007"},
                      {proposal + "\U0001F600y", pasteByMenu, "U+1F600"},
-                     {"\U0001F600", [] { Press("Shift+Ins"); }, "U+1F600"}};
+                     {"\U0001F600", [] { Press("Shift+Ins"); }, "U+1F600"},
+                     {"\U0001F600", [] { Press("Ctrl+Shift+Ins"); }, "U+1F600"}};
         for (const auto& [pasted, paste, code] : cases) {
             QApplication::clipboard()->setText(pasted);
             paste();

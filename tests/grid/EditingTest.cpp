@@ -201,7 +201,9 @@ TEST_F(GridTest, AFieldTakesAPastedTextUpToItsFirstLineEndWithBlanksForItsTabs) 
                  {"\r\nBus\r\n", "Ctrl+V", "Bus"},
                  {"a\tb\tc\td\te\n", "Ctrl+V", "a b c d "},
                  {"Taxi" + LongColumn, "Ctrl+V", "Taxi"},
-                 {"Bus\t" + LongColumn, "Shift+Ins", "Bus "}};
+                 {"Bus\t" + LongColumn, "Shift+Ins", "Bus "},
+                 // the text selected on the screen, or the clipboard's where the desktop keeps none
+                 {"Tram\r\nsecond", "Ctrl+Shift+Ins", "Tram"}};
     Show(std::size(cases) + 1);
     const int beeps = MessageBeepCount();
     for (int row = 0; const auto& [pasted, keys, taken] : cases) {

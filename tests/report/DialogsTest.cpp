@@ -56,12 +56,15 @@ TEST_F(DialogsTest, ADialogsFieldsUndoByAltBackspaceSelectANumberWholeAndTakeAPa
         Press("Ctrl+V");
         EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cannot be stored (U+2192).")));
         QApplication::clipboard()->setText("Trade fair\tBerlin\r\nHall 4");
-        Press("Ctrl+V Return");
+        Press("Ctrl+V");
+        // the text selected on the screen, or the clipboard's where the desktop keeps none
+        QApplication::clipboard()->setText("\r\nHall 5");
+        Press("Ctrl+Shift+Ins Return");
     });
     Press("F11");
     const XRHeader stored = StoredHeader(path);
     EXPECT_EQ(std::tuple(stored.CashAdvance, stored.ReasonForTrip),
-              std::tuple(7.0, "Trade fair Berlin\r\nHall 4"));
+              std::tuple(7.0, "Trade fair Berlin\r\nHall 4\r\nHall 5"));
 
     OnDialog([this] {
         QApplication::clipboard()->setText("Zoë\tLee\r\n");
@@ -75,6 +78,12 @@ TEST_F(DialogsTest, ADialogsFieldsUndoByAltBackspaceSelectANumberWholeAndTakeAPa
         Press("Ctrl+V");
         EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cannot be stored (U+1F600).")));
         EXPECT_EQ(TWindow::GetFocus()->GetText(), "Zoë");
+        QApplication::clipboard()->setText("\a");
+        Press("Ctrl+Shift+Ins");
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cannot be stored (U+0007).")));
+        QApplication::clipboard()->setText("Zoë Lee\nsecond");
+        Press("Home Shift+End Ctrl+Shift+Ins");
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), "Zoë Lee");
         Press("Esc");
     });
     Press("F10");

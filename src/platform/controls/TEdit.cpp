@@ -146,10 +146,15 @@ protected:
             undo();
             return;
         }
-        const bool paste = event->matches(QKeySequence::Paste);
-        const QScopedValueRollback pasting(Edit.Pasted, PastedTextIf(paste));
-        if (paste && Edit.TakesPasteWhole())
+        const auto source = PasteSourceOf(*event);
+        const QScopedValueRollback pasting(
+            Edit.Pasted, PastedTextIf(bool(source), source.value_or(QClipboard::Clipboard)));
+        if (source && Edit.TakesPasteWhole())
             selectAll();
+        if (source && !ToolkitPastesBy(*event)) {
+            PasteFrom(*source);
+            return;
+        }
         const bool decimalKey = event->modifiers().testFlag(Qt::KeypadModifier) &&
                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
         if (!Edit.NumberField || !decimalKey) {
@@ -215,6 +220,12 @@ private:
         return span.has_value();
     }
 
+    // As the toolkit pastes by its own keys
+    void PasteFrom(QClipboard::Mode source) {
+        if (const QString text = QApplication::clipboard()->text(source); !isReadOnly() && !text.isEmpty())
+            insert(text);
+    }
+
     // Over a text that gives way whole, a paste goes in as though all of it were selected.
     bool PasteWhole(const QString& text) {
         if (isReadOnly() || !Edit.TakesPasteWhole())
@@ -243,6 +254,8 @@ protected:
             undo();
         else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             Insert("\n");
+        else if (const auto source = PasteSourceOf(*event); source && !ToolkitPastesBy(*event))
+            PasteFrom(*source);
         else if (!event->text().isEmpty() && event->text().front().category() != QChar::Other_Control &&
                  !event->modifiers().testFlag(Qt::ControlModifier))
             Insert(event->text());
@@ -257,6 +270,12 @@ protected:
     }
 
 private:
+    // As the toolkit pastes by its own keys
+    void PasteFrom(QClipboard::Mode source) {
+        if (const QMimeData* text = QApplication::clipboard()->mimeData(source))
+            insertFromMimeData(text);
+    }
+
     // As in a line, what is cut to fit goes in quietly, and what is refused whole beeps, or is told why.
     void Insert(QString text) {
         if (isReadOnly() || text.isEmpty())
