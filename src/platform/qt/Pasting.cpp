@@ -111,14 +111,9 @@ private:
             completer->popup()->installEventFilter(this);
     }
 
-    // Only what the list hands on to the field
+    // The keys that the list hands on to the field; it sends an input method's text on as the field's own.
     bool ListHeard(QEvent& event) {
-        switch (event.type()) {
-        case QEvent::KeyPress: return Writable() && KeyPressed(static_cast<QKeyEvent&>(event));
-        case QEvent::InputMethod:
-            return Writable() && RefuseTyped(static_cast<QInputMethodEvent&>(event).commitString());
-        default: return false;
-        }
+        return event.type() == QEvent::KeyPress && Writable() && KeyPressed(static_cast<QKeyEvent&>(event));
     }
 
     bool Writable() const { return !Field.isReadOnly(); }
