@@ -258,6 +258,34 @@ TEST_F(GridTest, ADoubleClickSelectsANumberWhole) {
     }
 }
 
+// The column's one editor has shown no figure yet, or a wider one in another row: the caret still goes
+// where the click lands, in front of the figure.
+TEST_F(GridTest, AClickInFrontOfAFigurePutsTheCaretThereWhateverTheEditorShowedBefore) {
+    const struct {
+        int Id;
+        TValue Before;
+        TValue Stored;
+    } cases[] = {{DoubleId, {}, 11.5},
+                 {DoubleId, 100.0, 11.5},
+                 {ShortId, {}, std::int16_t{17}},
+                 {ShortId, std::int16_t{100}, std::int16_t{17}}};
+    for (const auto& [id, before, stored] : cases) {
+        Show(2);
+        if (HasValue(before)) {
+            Grid->Cells[Cell(1, id)] = before;
+            ClickCell(1, id);
+        }
+        const auto& editor = dynamic_cast<const TEdit&>(Grid->FindColumnById(id)->Control());
+        const TRect cell = CellRect(0, id);
+        const TRect text = editor.GetFormatRect(cell.Size()).Offset(cell.Left, cell.Top);
+        const int width = TDC(editor.GetFont()).GetTextWidth(id == DoubleId ? "1.50" : "7");
+        const int start = id == DoubleId ? text.Right - width : text.Left + (text.Width() - width) / 2;
+        Click(Part("Client"), {start - 3, CenterOf(cell).Y});
+        Enter("'1' Tab");
+        EXPECT_EQ(Grid->Cells[Cell(0, id)], stored) << id << " " << HasValue(before);
+    }
+}
+
 TEST_F(GridTest, ARightClickInAnEditorReachesTheGridAndShowsNoMenu) {
     Show();
     Enter("Tab Tab");

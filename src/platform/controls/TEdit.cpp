@@ -167,6 +167,14 @@ protected:
         event->setAccepted(point.isAccepted());
     }
 
+    // The toolkit finds where its text lies, and so where a click puts the caret, only as it paints. A
+    // text set since the last painting, such as a grid cell's in its column's editor, is painted first.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (isVisible())
+            repaint();
+        QLineEdit::mousePressEvent(event);
+    }
+
     // The toolkit takes a word, such as 00 of 0.00, where a number is wanted whole: between blanks.
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         QLineEdit::mouseDoubleClickEvent(event);
