@@ -25,6 +25,8 @@ public:
 
 protected:
     bool IsGridKey(TKey key) const override { return key != TKey::Left && key != TKey::Right; }
+    // In a grid, the text that an editor holds is the cell's, as the editor opened on it.
+    bool HoldsTextAtFocus() const override { return Grid == nullptr; }
 };
 
 // Editors for date and time columns, whose values are texts that follow a picture.

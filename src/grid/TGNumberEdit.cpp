@@ -1,16 +1,21 @@
 #include "grid/TGNumberEdit.h"
 
+#include "resources/Ids.h"
+#include "resources/Resources.h"
+
+#include <algorithm>
+
 template <class Number>
 TGNumberEdit<Number>::TGNumberEdit(TWindow* parent, int id, Number value, const TRect& place, int textLength,
                                    Number minimum, Number maximum)
-    : TGEdit(parent, id, {}, place, textLength + 1), Value(value) {
+    : TGEdit(parent, id, {}, place, textLength + 1), Value(value), Characters(textLength) {
     Validator = std::make_unique<TGRangeValidator<Number>>(minimum, maximum, *this);
     NumberField = true;
 }
 
 template <class Number>
 TGNumberEdit<Number>::TGNumberEdit(TDialog& dialog, int id, int textLength, Number minimum, Number maximum)
-    : TGEdit(dialog, id, textLength + 1) {
+    : TGEdit(dialog, id, textLength + 1), Characters(textLength) {
     Validator = std::make_unique<TGRangeValidator<Number>>(minimum, maximum, *this);
     NumberField = true;
 }
@@ -53,7 +58,7 @@ std::optional<TTextSpan> TGNumberEdit<Number>::PlaceTyped(char typed, TTextSpan 
     if (Telling)
         return std::nullopt;
     if (typed == '.' && Decimals() == 0) {
-        TellWholeNumber();
+        BringBackNumber(LoadString(Str::NotWholeNumber));
         return std::nullopt;
     }
     // The editor refuses it, whatever it would replace.
@@ -76,11 +81,34 @@ template <class Number> bool TGNumberEdit<Number>::ShowsUntouchedZero() const {
     return IsUntouched() && ReadsAsNumber(text, Decimals()) && TGRangeValidator<Number>::Parse(text) == 0;
 }
 
-template <class Number> void TGNumberEdit<Number>::TellWholeNumber() {
+// A key that is no part of a number changes none, and only beeps.
+template <class Number>
+void TGNumberEdit<Number>::RefuseTyped(char typed, const std::string& made, TTypedRefusal why) {
+    constexpr std::string_view numberKeys = "0123456789+-.";
+    if (why == TTypedRefusal::Character || numberKeys.find(typed) == std::string_view::npos)
+        TGEdit::RefuseTyped(typed, made, why);
+    else if (why == TTypedRefusal::Room)
+        BringBackNumber(Format(LoadString(Str::NumberTooLong), Characters));
+    else
+        BringBackNumber(WhyNotANumber(made));
+}
+
+template <class Number> std::string TGNumberEdit<Number>::WhyNotANumber(const std::string& made) const {
+    if (Decimals() == 0 && made.find('.') != std::string::npos)
+        return LoadString(Str::NotWholeNumber);
+    if (const std::size_t sign = made.find_last_of("+-"); sign != std::string::npos && sign > 0)
+        return LoadString(Str::SignNotInFront);
+    if (std::ranges::count(made, '.') > 1)
+        return LoadString(Str::SecondPoint);
+    return DecimalsReason(Decimals());
+}
+
+template <class Number> void TGNumberEdit<Number>::BringBackNumber(const std::string& reason) {
+    RestoreHeldText();
     Telling = true;
-    Post([this] {
+    Post([this, reason] {
         Telling = false;
-        ShowDecimalsError(*this, Decimals());
+        ShowNumberError(*this, reason);
     });
 }
 

@@ -3,8 +3,10 @@
 //
 // A number typed after a click is the number stored, wherever the click left the caret: a zero that the
 // user has not touched gives way whole to what is typed or pasted, and a point typed in the whole part
-// ends it there. A number without decimals says why it takes no point, where a beep alone would let the
-// digits after it join the whole part unseen.
+// ends it there. A digit, sign or point that the editor refuses would let the keys around it make
+// another number unseen: the editor puts back the number that it held, selected, and says why, and drops
+// the keys typed until it has. So what it holds after typing is the number typed or the one that was
+// there, never one made of some of the keys.
 #pragma once
 
 #include "grid/TGEdit.h"
@@ -37,15 +39,19 @@ protected:
     void SetupWindow() override { SetValue(Value); }
     std::optional<TTextSpan> PlaceTyped(char typed, TTextSpan selection) override;
     bool TakesPasteWhole() const override { return ShowsUntouchedZero(); }
+    void RefuseTyped(char typed, const std::string& made, TTypedRefusal why) override;
 
 private:
     bool ShowsUntouchedZero() const;
-    void TellWholeNumber();
+    // Why a text that a typed key would make is not a number of this editor
+    std::string WhyNotANumber(const std::string& made) const;
+    void BringBackNumber(const std::string& reason);
     std::string TextOf(Number value) const { return value == 0 && BlankZero ? "" : FormatNumber(value); }
     TGRangeValidator<Number>& Range() { return static_cast<TGRangeValidator<Number>&>(*Validator); }
 
     Number Value = 0;
-    // The keys that follow a refused point wait for its message.
+    int Characters;
+    // The keys that follow a refused one are dropped until its message shows.
     bool Telling = false;
 };
 

@@ -29,10 +29,17 @@ void ShowRangeError(TEdit& owner, const std::string& minimum, const std::string&
     ShowAndReturn(owner, message, GetLanguage().String(LanguageText::RangeTitle));
 }
 
+void ShowNumberError(TEdit& owner, const std::string& reason) {
+    ShowAndReturn(owner, reason, LoadString(Str::InvalidNumber));
+}
+
+std::string DecimalsReason(int decimals) {
+    return decimals > 0 ? Format(LoadString(Str::TooManyDecimals), decimals)
+                        : LoadString(Str::NotWholeNumber);
+}
+
 void ShowDecimalsError(TEdit& owner, int decimals) {
-    const std::string message =
-        decimals > 0 ? Format(LoadString(Str::TooManyDecimals), decimals) : LoadString(Str::NotWholeNumber);
-    ShowAndReturn(owner, message, LoadString(Str::InvalidNumber));
+    ShowNumberError(owner, DecimalsReason(decimals));
 }
 
 bool ReadsAsNumber(std::string_view text, int decimals) {

@@ -10,7 +10,10 @@ template <class Number> class TGNumberEdit;
 
 // Names the limits in the language in use, and returns to the editor.
 void ShowRangeError(TEdit& owner, const std::string& minimum, const std::string& maximum);
-// Names the decimals that the editor takes, and returns to it.
+// Tells why the editor's text is not a number, and returns to it.
+void ShowNumberError(TEdit& owner, const std::string& reason);
+// The decimals that the editor takes
+std::string DecimalsReason(int decimals);
 void ShowDecimalsError(TEdit& owner, int decimals);
 // A lone sign or point reads as a number that is still being typed.
 bool ReadsAsNumber(std::string_view text, int decimals);

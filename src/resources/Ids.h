@@ -180,6 +180,9 @@ constexpr int SaveAsOverOpenReport = 31362;
 constexpr int InvalidNumber = 31364;
 constexpr int TooManyDecimals = 31365;
 constexpr int NotWholeNumber = 31366;
+constexpr int NumberTooLong = 31375;
+constexpr int SignNotInFront = 31376;
+constexpr int SecondPoint = 31377;
 constexpr int CutItemShown = 31367;
 constexpr int CutItemLeftOut = 31368;
 

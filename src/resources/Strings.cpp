@@ -106,6 +106,9 @@ constexpr TString Strings[] = {
     {Str::InvalidNumber, "Invalid number"},
     {Str::TooManyDecimals, "Value must have no more than %i decimals"},
     {Str::NotWholeNumber, "Value must be a whole number"},
+    {Str::NumberTooLong, "Value must have no more than %i characters"},
+    {Str::SignNotInFront, "Value may have a sign only in front of its digits"},
+    {Str::SecondPoint, "Value must have no more than one decimal point"},
     {Str::CutItemShown, "The last item of the Expense Report %s is incomplete, but nothing that it shows is "
                         "missing.\nIt is shown, and written whole when it changes."},
     {Str::CutItemLeftOut, "The last item of the Expense Report %s is incomplete and can not be read.\nIt is "

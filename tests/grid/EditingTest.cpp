@@ -10,7 +10,7 @@ constexpr const char* OutOfRange = "Value must be between 0.00 and 100.00";
 
 TEST_F(GridTest, EachKindOfEditorStoresItsValueWhenItIsLeft) {
     Show();
-    Enter("'nine chars' Tab 'T' Tab '1x2.345' Return '-5' Tab '99999' Tab Space Down");
+    Enter("'nine chars' Tab 'T' Tab '1x2.34' Return '-5' Tab '99999' Tab Space Down");
     EXPECT_EQ(Grid->Cells, (decltype(Grid->Cells){{{0, TextId}, "nine cha"s},
                                                   {{0, ComboId}, "Travel"s},
                                                   {{0, DoubleId}, 12.34},
@@ -101,29 +101,38 @@ TEST_F(GridTest, ANumberBeepsAtWhatItRefusesAndTakesTheKeypadsDecimalKeyAsItsPoi
     EXPECT_EQ(Grid->Text.GetText(), ",");
 }
 
+// A digit, sign or point that is refused brings back the cell's number, selected, and the keys typed
+// before its message shows are dropped. What is no part of a number only beeps.
 TEST_F(GridTest, ANumberTakesOnlyWhatReadsAsOneNumberOfItsDecimals) {
     const struct {
         int Id;
-        const char* Keys;
+        const char* Moves;
+        const char* Typed;
         const char* Shown;
-        int Beeps;
-    } cases[] = {{DoubleId, "'170.25'", "1.50", 6},
-                 {DoubleId, "Backspace Backspace Backspace Backspace '1.2.3'", "1.23", 1},
-                 {ShortId, "'-'", "7", 1},
-                 {ShortId, "Home '+'", "+7", 0},
-                 // The point is told, and the text is selected for what follows.
-                 {LongId, "'.5'", "5", 0}};
+        const char* Told;
+    } cases[] = {{DoubleId, "", "170.25", "1.50", "Value must have no more than 2 decimals"},
+                 {DoubleId, "Backspace Backspace Backspace Backspace", "1.2.3", "1.50",
+                  "Value must have no more than one decimal point"},
+                 {ShortId, "", "-5", "7", "Value may have a sign only in front of its digits"},
+                 {ShortId, "Home", "+", "+7", nullptr},
+                 {LongId, "Home", "10000.5", "70000", "Value must have no more than 9 characters"},
+                 {LongId, "", ".5", "70000", "Value must be a whole number"},
+                 {DoubleId, "", "x", "1.50", nullptr}};
     Show(std::size(cases));
-    for (int row = 0; const auto& [id, keys, shown, beeps] : cases) {
+    for (int row = 0; const auto& [id, moves, typed, shown, told] : cases) {
         // After the text, where the caret follows the click
         const TRect cell = CellRect(row++, id);
         Click(Part("Client"), {cell.Right - 2, CenterOf(cell).Y});
         const int before = MessageBeepCount();
-        Enter(keys);
-        EXPECT_EQ(TWindow::GetFocus()->GetText(), shown) << keys;
-        EXPECT_EQ(MessageBeepCount(), before + beeps) << keys;
+        Press(moves);
+        TypeAhead(typed);
+        EXPECT_EQ(TWindow::GetFocus()->GetText(), shown) << typed;
+        EXPECT_EQ(Messages(), told ? std::vector<std::string>{told} : std::vector<std::string>{}) << typed;
+        EXPECT_EQ(MessageBeepCount(), before + (told || *moves ? 0 : 1)) << typed;
+        // The number that came back is not stored again.
+        if (told)
+            EXPECT_FALSE(dynamic_cast<TEdit&>(*TWindow::GetFocus()).IsModified()) << typed;
     }
-    EXPECT_THAT(Messages(), ElementsAre("Value must be a whole number"));
 }
 
 TEST_F(GridTest, APasteThatIsNotOneNumberOfItsDecimalsIsRefusedWithTheRangeMessage) {
@@ -406,7 +415,7 @@ TEST_F(GridTest, AnAmountShowsItsDecimalsOnceItIsLeft) {
         bool BlankZero;
         const char* Shown;
     } cases[] = {{"'5'", false, "5.00"},
-                 {"'12.345'", false, "12.34"},
+                 {"'12.3'", false, "12.30"},
                  {"'.5'", false, "0.50"},
                  {"Backspace", false, "0.00"},
                  {"Backspace", true, ""}};

@@ -56,7 +56,7 @@ TEST_F(MaintenanceTest, AClickBelowTheLastLineOrWithCtrlOnTheSelectedOneKeepsThe
 TEST_F(MaintenanceTest, ASubcategoryNeedsADescriptionAndAKeyOfItsOwn) {
     Start();
     OnDialog("Down Down Down Down Alt+A Home Alt+A Alt+O");
-    OnDialog("Return ' Mileage ' Return 'car' Tab '0.123456' Return");
+    OnDialog("Return ' Mileage ' Return 'car' Tab '0.1234' Return");
     OnDialog("'Again' Alt+K 'Car' Return");
     Press("F6");
     EXPECT_THAT(Messages(), ElementsAre("Description must be entered.", "Key must be entered.",

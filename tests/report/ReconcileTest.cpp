@@ -29,8 +29,7 @@ TEST_F(ReconcileTest, APaymentIsSpreadOverTheReports) {
     Start();
     OnDialog([] {
         EXPECT_THAT(Each(Rows(), &ReconcileGridInfo::DateText), ElementsAre("10-Mar-1996", "03-Mar-1996"));
-        // A third decimal is refused as it is typed.
-        Enter("'0.309' Tab");
+        Enter("'0.3' Tab");
         EXPECT_EQ(Unspread(), "$0.30");
         Enter("'0.1' Return '0.2' Return");
         EXPECT_EQ(Unspread(), "$0.00");

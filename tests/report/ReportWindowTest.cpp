@@ -50,26 +50,27 @@ TEST_F(ReportTest, ASubcategoryItemIsWorthItsRateTimesItsQuantity) {
 }
 
 TEST_F(ReportTest, AnAmountTakesNoDigitBeyondItsCentsInTheGridNorInADialog) {
+    constexpr const char* Cents = "Value must have no more than 2 decimals";
     // A zero would give way to the number typed.
     const std::string path = StartWith({Item(0, "0", 5)}, Header(3));
     // Each click falls after the text, which the caret then follows.
     const auto clickAfterText = [](TWindow& window, const TRect& place) {
         Click(window, {place.Right - 2, CenterOf(place).Y});
     };
-    const int beeps = MessageBeepCount();
     clickAfterText(GridPart(Grid(), "Client"), Grid().CellRect(0, *Grid().FindColumnById(Col::Amount)));
-    Type("170.25");
+    TypeAhead("170.25");
     EXPECT_EQ(TWindow::GetFocus()->GetText(), "5.00");
 
     OnDialog([&] {
         TWindow& cashAdvance = *CurrentDialog().ChildWithId(Ctl::Misc::CashAdvance);
         clickAfterText(cashAdvance, cashAdvance.GetClientRect());
-        Type("25");
+        TypeAhead("25");
         EXPECT_EQ(cashAdvance.GetText(), "3.00");
         Press("Return");
     });
     Press("F11");
-    EXPECT_EQ(MessageBeepCount(), beeps + 6 + 2);
+    EXPECT_THAT(Messages(), ElementsAre(Cents, Cents));
+    EXPECT_EQ(StoredItems(path)[0].Amount, 5);
     EXPECT_EQ(StoredHeader(path).CashAdvance, 3);
 }
 

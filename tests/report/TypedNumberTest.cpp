@@ -10,6 +10,9 @@ namespace {
 namespace Col = Ctl::Report;
 
 constexpr const char* WholeNumber = "Value must be a whole number";
+constexpr const char* NineCharacters = "Value must have no more than 9 characters";
+constexpr const char* SignInFront = "Value may have a sign only in front of its digits";
+constexpr const char* OnePoint = "Value must have no more than one decimal point";
 
 enum class Spot { Left, Figure };
 
@@ -20,6 +23,8 @@ struct TypingCase {
     Spot At;
     const char* Keys;
     double Stored;
+    // Between the click and the keys
+    const char* Moves = "";
 };
 
 // Each owner clicks its number field, types the keys, leaves, and gives what it stored.
@@ -43,17 +48,19 @@ public:
         // The figure lies at the right of its cell.
         const int beforeLastDigit =
             cell.Left + editor.GetFormatRect(cell.Size()).Right - TDC(editor.GetFont()).GetTextWidth("0");
-        OnEachShow(
-            [&] { EXPECT_EQ(StoredItems(path)[0].BsnsPercent, typing.Held) << "stored by the message"; });
+        const auto storedValue = [&] {
+            const TXRItem stored = StoredItems(path)[0];
+            return typing.Whole ? stored.BsnsPercent : stored.Amount;
+        };
+        OnEachShow([&] { EXPECT_EQ(storedValue(), typing.Held) << "stored by the message"; });
         Click(cells, {typing.At == Spot::Left ? cell.Left + 2 : beforeLastDigit, CenterOf(cell).Y});
-        Type(typing.Keys);
+        TypeAfterClick(typing);
         if (typing.Whole)
             Press("Tab");
         else
             Click(cells, CenterOf(grid.CellRect(0, *grid.FindColumnById(Col::Description))));
         OnEachShow([] {});
-        const TXRItem stored = StoredItems(path)[0];
-        return typing.Whole ? stored.BsnsPercent : stored.Amount;
+        return storedValue();
     }
 
     double InMiscInfo(const TypingCase& typing) {
@@ -110,7 +117,13 @@ private:
         TWindow& field = *CurrentDialog().ChildWithId(typing.Whole ? wholeId : id);
         Click(field, typing.At == Spot::Left ? TPoint{2, CenterOf(field.GetClientRect()).Y}
                                              : BeforeLastDigit(field));
-        Type(typing.Keys);
+        TypeAfterClick(typing);
+    }
+
+    static void TypeAfterClick(const TypingCase& typing) {
+        if (*typing.Moves)
+            Press(typing.Moves);
+        TypeAhead(typing.Keys);
     }
 
     // Where a click leaves the caret between the last two digits
@@ -126,13 +139,14 @@ private:
 };
 
 // Wherever a click leaves the caret, a zero gives way whole to the number typed, a point typed in the
-// whole part ends it there, and a number without decimals says why it takes no point before the digits
-// after it can join its whole part. The message leaves the edit open, and the stored value as it was.
+// whole part ends it there, and a number without decimals says why it takes no point: the digits typed
+// before it give way to the number that was there, and those after it are dropped until the message
+// shows. The message leaves the edit open, and the stored value as it was.
 TEST_F(TypedNumberTest, ANumberTypedAfterAClickIsTheNumberStoredInEveryOwnerOfNumbers) {
     const TypingCase cases[] = {{false, 0, Spot::Left, "45.99", 45.99},
                                 {false, 0, Spot::Figure, "20", 20},
                                 {false, 12.5, Spot::Left, "7.5", 7.5},
-                                {true, 12, Spot::Left, "2.5", 5}};
+                                {true, 12, Spot::Left, "2.5", 12}};
     const std::pair<const char*, Owner> owners[] = {{"report", &TypedNumberTest::InReportGrid},
                                                     {"misc info", &TypedNumberTest::InMiscInfo},
                                                     {"category", &TypedNumberTest::InCategoryMaintenance},
@@ -147,6 +161,46 @@ TEST_F(TypedNumberTest, ANumberTypedAfterAClickIsTheNumberStoredInEveryOwnerOfNu
                 typing.Whole ? std::vector<std::string>{WholeNumber} : std::vector<std::string>{};
             EXPECT_EQ(Messages(), told) << name << " " << typing.Keys;
         }
+}
+
+// Where a digit, sign or point is refused, the keys typed before it would make another number of what is
+// left, and those after it too: the number that was there comes back instead, and the message says why.
+TEST_F(TypedNumberTest, AKeyThatANumberRefusesBringsBackTheNumberThatWasThere) {
+    const struct {
+        const char* Name;
+        Owner Typing;
+        TypingCase Case;
+        const char* Told;
+    } cases[] = {
+        {"full",
+         &TypedNumberTest::InReportGrid,
+         {false, 1234.56, Spot::Left, "100.5", 1234.56},
+         NineCharacters},
+        {"full at once",
+         &TypedNumberTest::InMiscInfo,
+         {false, 123456.78, Spot::Left, "7.5", 123456.78},
+         NineCharacters},
+        {"behind a sign",
+         &TypedNumberTest::InReconciliation,
+         {false, -5, Spot::Left, "7.5", -5},
+         SignInFront},
+        {"a second sign",
+         &TypedNumberTest::InCategoryMaintenance,
+         {false, 12.5, Spot::Left, "1-2", 12.5},
+         SignInFront},
+        {"a point over a digit",
+         &TypedNumberTest::InReportGrid,
+         {false, 12.5, Spot::Left, ".5", 12.5, "Right Shift+Right"},
+         OnePoint},
+        {"a decimal too many",
+         &TypedNumberTest::InMiscInfo,
+         {false, 12.5, Spot::Figure, "12", 12.5},
+         "Value must have no more than 2 decimals"},
+    };
+    for (const auto& [name, owner, typing, told] : cases) {
+        EXPECT_EQ((this->*owner)(typing), typing.Stored) << name;
+        EXPECT_THAT(Messages(), ElementsAre(told)) << name;
+    }
 }
 
 // By its key and by the Edit menu alike

@@ -76,6 +76,15 @@ void Type(const std::string& text) {
         SendKey(Qt::Key(character.toUpper().unicode()), character, {});
 }
 
+// The test library would let the program answer each key before the next.
+void TypeAhead(const std::string& text) {
+    QWindow* window = ForemostWindow();
+    for (const QChar character : ToQt(text))
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(window, type, character.toUpper().unicode(), {}, character);
+    Settle();
+}
+
 void Click(TWindow& window, TPoint point, Qt::KeyboardModifiers keys) {
     const auto [top, at] = OnScreen(window, point);
     QTest::mouseClick(top, Qt::LeftButton, keys, at);

@@ -13,6 +13,8 @@ bool WaitFor(const std::function<bool()>& condition);
 // Keys as a menu would name them, between blanks: "Ctrl+Home Tab Alt+F N"; "Alt" is Alt on its own
 void Press(const std::string& keys);
 void Type(const std::string& text);
+// Faster than the program answers: no key waits for what the keys before it posted.
+void TypeAhead(const std::string& text);
 
 void Click(TWindow& window, TPoint point, Qt::KeyboardModifiers keys = {});
 void DoubleClick(TWindow& window, TPoint point);

@@ -96,15 +96,15 @@ public:
         if (Edit.Pasted)
             TakeLineOfPasted(ToQt(*Edit.Pasted), Edit.NumberField, input, cursor);
         if (RefusedCount(input) > RefusedCount(Before))
-            return Refuse(input);
+            return Refuse(input, TTypedRefusal::Character);
         if (Edit.Validator && !Edit.Validator->IsValidInput(FromQt(input)))
-            return Refuse(input);
+            return Refuse(input, TTypedRefusal::Validator);
 
         const int room = std::max<int>(Edit.TextLength - 1, Before.size());
         if (const int excess = Edit.TextLength > 0 ? input.size() - room : 0; excess > 0) {
             // A number that lost digits would be another number.
             if (Edit.Validator || excess > cursor || input.size() == Before.size() + excess)
-                return Refuse(input);
+                return Refuse(input, TTypedRefusal::Room);
             cursor -= excess;
             input.remove(cursor, excess);
         }
@@ -114,10 +114,12 @@ public:
     }
 
 private:
-    // The user hears that a character was not taken. A paste is told why it was not, by the validator if
-    // there is one, once the edit has got over the change.
-    State Refuse(const QString& input) const {
-        if (!Edit.Pasted)
+    // A typed character is left to the field once the toolkit has got over the change; the user hears
+    // of any other. A paste is told why it was not taken, by the validator if there is one, then too.
+    State Refuse(const QString& input, TTypedRefusal why) const {
+        if (Edit.Typed && !Edit.Pasted)
+            Edit.TypedRefused = {FromQt(input), why};
+        else if (!Edit.Pasted)
             MessageBeep();
         else if (Edit.Validator)
             Edit.Post([&edit = Edit, text = FromQt(input)] {
@@ -207,22 +209,34 @@ protected:
 private:
     // A character that the field refuses is taken by nobody else.
     void TakeKey(QKeyEvent& key) {
-        if (PlaceTyped(key))
-            QLineEdit::keyPressEvent(&key);
-        else
+        const std::optional<char> typed = TypedCharacter(key);
+        if (typed && !PlaceTyped(*typed)) {
             key.accept();
+            return;
+        }
+        {
+            const QScopedValueRollback typing(Edit.Typed, typed);
+            QLineEdit::keyPressEvent(&key);
+        }
+        if (const auto refused = std::exchange(Edit.TypedRefused, std::nullopt))
+            Edit.RefuseTyped(*typed, refused->first, refused->second);
     }
 
-    // Selects what the field's typed character is to replace; false where the field refuses it.
-    bool PlaceTyped(const QKeyEvent& key) {
+    // The printable character that the key types into the field, if any
+    std::optional<char> TypedCharacter(const QKeyEvent& key) const {
         const QString typed = key.text();
         const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if (isReadOnly() || typed.size() != 1 || typed.front() < u' ' || typed.front() > u'~' ||
             (key.modifiers() & commands))
-            return true;
+            return std::nullopt;
+        return typed.front().toLatin1();
+    }
+
+    // Selects what the field's typed character is to replace; false where the field refuses it.
+    bool PlaceTyped(char typed) {
         const TTextSpan selection = hasSelectedText() ? TTextSpan{selectionStart(), selectionEnd()}
                                                       : TTextSpan{cursorPosition(), cursorPosition()};
-        const std::optional<TTextSpan> span = Edit.PlaceTyped(typed.front().toLatin1(), selection);
+        const std::optional<TTextSpan> span = Edit.PlaceTyped(typed, selection);
         if (span && *span != selection)
             setSelection(span->Start, span->End - span->Start);
         return span.has_value();
@@ -362,7 +376,7 @@ std::string TEdit::GetText() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-    Title = text;
+    Title = Held = text;
     Modified = Touched = false;
     if (!IsWindow())
         return;
@@ -384,6 +398,15 @@ void TEdit::SelectAll() {
     }
     auto& widget = WidgetOf<QLineEdit>(*this);
     widget.setSelection(widget.text().size(), -widget.text().size());
+}
+
+void TEdit::RefuseTyped(char, const std::string&, TTypedRefusal) {
+    MessageBeep();
+}
+
+void TEdit::RestoreHeldText() {
+    SetText(Held);
+    SelectAll();
 }
 
 TRect TEdit::GetFormatRect(TSize size) const {
@@ -420,6 +443,8 @@ bool TEdit::CanClose() {
 void TEdit::EvSetFocus(TWindow* losing) {
     if (losing)
         Touched = false;
+    if (losing && HoldsTextAtFocus())
+        Held = GetText();
     if (!HasStyle(Style::Multiline) && (losing || !IsModified()))
         SelectAll();
 }

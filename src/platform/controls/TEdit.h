@@ -1,7 +1,8 @@
 // A text field of one line or several. It answers the Edit menu's commands while it has the focus.
 //
 // Typing and pasting are held to the text length, to Windows-1252 and to the validator's characters.
-// A character that is refused beeps; a paste that the validator refuses is reported by the validator.
+// A typed character that is refused beeps, unless the field answers it otherwise; a paste that the
+// validator refuses is reported by the validator.
 // A number field takes a pasted number without the blanks and line ends around it. A field may place a
 // typed character over more than the selection, or take a paste over its whole text.
 // The toolkit's own menu of a right click is not offered: the Edit menu has the same commands.
@@ -12,6 +13,16 @@
 #include "platform/controls/TValidator.h"
 
 #include <optional>
+
+// Why a typed character was not taken
+enum class TTypedRefusal {
+    // The field never takes it
+    Character,
+    // The validator refuses the text that it would make.
+    Validator,
+    // The text would be too long.
+    Room
+};
 
 // Characters from Start up to End
 struct TTextSpan {
@@ -61,6 +72,12 @@ protected:
     virtual std::optional<TTextSpan> PlaceTyped(char, TTextSpan selection) { return selection; }
     // Whether a paste replaces the whole text, wherever the caret stands
     virtual bool TakesPasteWhole() const { return false; }
+    // A typed character was refused, which would have made this text. The field beeps.
+    virtual void RefuseTyped(char typed, const std::string& made, TTypedRefusal why);
+    // Whether the field holds its text anew whenever it takes the focus, or only when the program sets it
+    virtual bool HoldsTextAtFocus() const { return true; }
+    // Puts back the text that the program set or that the field held as it took the focus, selected.
+    void RestoreHeldText();
 
 private:
     class LineFilter;
@@ -77,4 +94,8 @@ private:
     bool Loading = false;
     // The text that a paste brings, while it goes in
     std::optional<std::string> Pasted;
+    // The character that a key types, while it goes in, and what became of it
+    std::optional<char> Typed;
+    std::optional<std::pair<std::string, TTypedRefusal>> TypedRefused;
+    std::string Held;
 };
