@@ -1,6 +1,8 @@
 #include "grid/TGDoubleEdit.h"
 
 TValue TGDoubleEdit::TransferOut() {
+    if (ShowsValueAsSet())
+        return GetValue();
     const double shown = ToDouble(FormatNumber(GetValue()));
     // Never the zero with a minus sign
     return shown == 0 ? 0.0 : shown;

@@ -1,5 +1,5 @@
 // A number editor with a fixed number of decimals, which it shows and takes alike whatever it was asked
-// for. It hands over the number that it shows.
+// for. It hands over the number that it shows, or the one that it was given while the user has left it.
 #pragma once
 
 #include "grid/TGNumberEdit.h"

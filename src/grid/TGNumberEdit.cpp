@@ -37,10 +37,13 @@ template <class Number> void TGNumberEdit<Number>::SetBlankZero(bool blank) {
 template <class Number> void TGNumberEdit<Number>::SetValue(Number value) {
     Value = value;
     SetText(TextOf(value));
+    TextAsSet = GetText();
 }
 
 template <class Number> Number TGNumberEdit<Number>::GetValue() {
-    return Value = static_cast<Number>(TGRangeValidator<Number>::Parse(GetText()));
+    if (!ShowsValueAsSet())
+        Value = static_cast<Number>(TGRangeValidator<Number>::Parse(GetText()));
+    return Value;
 }
 
 template <class Number> void TGNumberEdit<Number>::SetMin(Number minimum) {

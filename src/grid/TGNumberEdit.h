@@ -23,6 +23,7 @@ public:
     void SetBlankZero(bool blank);
 
     void SetValue(Number value);
+    // A number that the user has left as it was set is the number set, though it may show rounded.
     Number GetValue();
     // The other limit gives way where it must.
     void SetMin(Number minimum);
@@ -40,6 +41,7 @@ protected:
     std::optional<TTextSpan> PlaceTyped(char typed, TTextSpan selection) override;
     bool TakesPasteWhole() const override { return ShowsUntouchedZero(); }
     void RefuseTyped(char typed, const std::string& made, TTypedRefusal why) override;
+    bool ShowsValueAsSet() const { return !IsModified() && GetText() == TextAsSet; }
 
 private:
     bool ShowsUntouchedZero() const;
@@ -50,6 +52,7 @@ private:
     TGRangeValidator<Number>& Range() { return static_cast<TGRangeValidator<Number>&>(*Validator); }
 
     Number Value = 0;
+    std::string TextAsSet;
     int Characters;
     // The keys that follow a refused one are dropped until its message shows.
     bool Telling = false;

@@ -1,6 +1,8 @@
 #include "report/CatSelect.h"
 
+#include "records/Messages.h"
 #include "records/Numbers.h"
+#include "records/Slots.h"
 #include "records/TAppData.h"
 
 namespace {
@@ -50,7 +52,7 @@ CATMAINTTRANSFER CatSelect::RecordToTransfer(const TXRCategory& category) const 
         .MinToItemize = category.MinToItemize,
         .ItemizeList = {.SelIndex = std::min<int>(category.ItemizeCode, ItemizedBoxCount)},
         .SubKey = category.CategoryKey.SubKey,
-        .SubConstant = category.SubConstant,
+        .SubConstant = StoredRate(category),
         .MasterList = {.SelIndex = category.CategoryKey.MasterIndex()},
         .SingleLineSummary = category.SingleLineSummary ? TCheckState::Checked : TCheckState::Unchecked,
     };
@@ -61,7 +63,7 @@ CATMAINTTRANSFER CatSelect::RecordToTransfer(const TXRCategory& category) const 
     return transfer;
 }
 
-// The rate's editor has rounded it to SubCatPrecision, as the next loading will.
+// A rate that the user did not touch comes back as the file holds it, however it was shown.
 void CatSelect::TransferToRecord(const CATMAINTTRANSFER& transfer, TXRCategory& category) {
     category.Description = TrimBlanks(transfer.Description);
     category.ReportLine1 = TrimBlanks(transfer.ReportLine1);
@@ -72,4 +74,27 @@ void CatSelect::TransferToRecord(const CATMAINTTRANSFER& transfer, TXRCategory& 
     category.SubConstant = transfer.SubConstant;
     category.CategoryKey.MasterCode = FirstMasterCode + transfer.MasterList.SelIndex;
     category.SingleLineSummary = transfer.SingleLineSummary == TCheckState::Checked;
+}
+
+double CatSelect::StoredRate(const TXRCategory& category) {
+    double rate = category.SubConstant;
+    if (category.FilePos == 0)
+        return rate;
+    TFile file;
+    OpenCategoryFile(file);
+    const bool read = VisitSlots<TXRCategory>(file, [&rate, &category](const TXRCategory& slot) {
+        if (slot.FilePos != category.FilePos)
+            return true;
+        rate = slot.SubConstant;
+        return false;
+    });
+    if (!read)
+        DiskErrorRes(file, Str::ReadingCategory, Fatal::Yes);
+    return rate;
+}
+
+// The list holds the rate as loading would.
+void CatSelect::Write(TXRCategory& category) const {
+    WriteCategory(category);
+    category.SubConstant = RoundTo(category.SubConstant, AppData().SubCatPrecision);
 }

@@ -15,9 +15,11 @@ protected:
     bool Edit(TXRCategory& category, bool isNew) override;
     bool HaveSameKey(const TXRCategory& a, const TXRCategory& b) const override;
     std::optional<std::string> NameForDeleting(const TXRCategory& category) const override;
-    void Write(TXRCategory& category) const override { WriteCategory(category); }
+    void Write(TXRCategory& category) const override;
 
 private:
     CATMAINTTRANSFER RecordToTransfer(const TXRCategory& category) const;
+    // Loading rounds a rate to the decimals of the setting; the file holds it as it was typed.
+    static double StoredRate(const TXRCategory& category);
     static void TransferToRecord(const CATMAINTTRANSFER& transfer, TXRCategory& category);
 };

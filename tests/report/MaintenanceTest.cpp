@@ -7,13 +7,14 @@ namespace {
 
 class MaintenanceTest : public ProgramTest {
 protected:
-    // As the file has them
+    // As the file has them, in its order: loading would round the rates.
     std::vector<std::string> StoredSubcategories() {
-        TCategoryList list;
-        LoadCategories(list);
         std::vector<std::string> lines;
-        for (const TXRCategory& each : list)
-            if (each.CategoryKey.IsSub())
+        const std::string bytes = ReadFile(Home.Path("KESTO.xrc"));
+        for (std::size_t at = TXRCategory::FirstSlot; at + TXRCategory::RecLen <= bytes.size();
+             at += TXRCategory::RecLen)
+            if (const auto each = Decode<TXRCategory>(std::string_view(bytes).substr(at));
+                !each.Deleted && each.CategoryKey.IsSub())
                 lines.push_back(Format("%c%s %s %g", each.CategoryKey.MasterCode, each.CategoryKey.SubKey,
                                        each.Description, each.SubConstant));
         return lines;
@@ -65,8 +66,9 @@ TEST_F(MaintenanceTest, ASubcategoryNeedsADescriptionAndAKeyOfItsOwn) {
     EXPECT_EQ(App->CategoryList[5].SubConstant, 0.1234) << "as after a restart";
 }
 
-// Whatever decimals the setting asks for, OK takes the rate as it is shown, and the rate of a new one too.
-TEST_F(MaintenanceTest, ARateIsTakenAsItIsShownWhateverTheDecimalsOfTheSetting) {
+// Whatever decimals the setting asks for, OK leaves a rate that the user did not touch as it was stored,
+// though it shows rounded, and takes the rate of a new one as it is shown.
+TEST_F(MaintenanceTest, ARateIsKeptAsItWasStoredWhateverTheDecimalsOfTheSetting) {
     const struct {
         const char* Precision;
         double Rate;
@@ -74,6 +76,8 @@ TEST_F(MaintenanceTest, ARateIsTakenAsItIsShownWhateverTheDecimalsOfTheSetting) 
         const char* Stored;
     } cases[] = {{"-1", 0.285, "0.285000", "0.285"},
                  {"30000", 0.285, "0.28499999999999998", "0.285"},
+                 {"0", 0.285, "0", "0.285"},
+                 {"4", 0.28125, "0.2812", "0.28125"},
                  // Loading rounds the rate beyond the largest that may be typed.
                  {"0", 999999.9999, "1000000", "1e+06"}};
     for (const auto& [precision, rate, shown, stored] : cases) {
