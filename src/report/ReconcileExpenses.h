@@ -4,6 +4,7 @@
 
 #include "grid/TGDoubleEdit.h"
 #include "grid/TGStatic.h"
+#include "report/FigureCells.h"
 #include "report/ReconcileGrid.h"
 #include "report/TXRDialog.h"
 
@@ -28,7 +29,7 @@ private:
     TGDoubleEdit PaymentEdit;
     TGStatic RemainingText;
     TGDoubleEdit ApplyNowEdit;
-    TGStatic XRAmountCells;
-    TGStatic AppliedCells;
-    TGStatic RemainingCells;
+    FigureCells XRAmountCells;
+    FigureCells AppliedCells;
+    FigureCells RemainingCells;
 };

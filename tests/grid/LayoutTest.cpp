@@ -19,16 +19,6 @@ bool ShowsScrollBar(const TGrid& grid, TOrientation orientation) {
     return bar && bar->IsVisible();
 }
 
-// Around whatever differs from the picture's corner
-QRect InkOf(const QImage& picture) {
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < qGray(picture.pixel(0, 0)) / 2)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
 TEST_F(GridTest, TextDoesNotJumpWhenItsCellIsEntered) {
     Show();
     for (TGEdit* edit : std::initializer_list<TGEdit*>{&Grid->Text, &Grid->Double, &Grid->Short}) {

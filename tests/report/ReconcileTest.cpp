@@ -56,6 +56,31 @@ TEST_F(ReconcileTest, NothingIsWrittenWhileAnAmountIsRefusedNorOnCancel) {
     EXPECT_EQ(Home.Files(), before);
 }
 
+// The last digit of each figure, the one that is edited and those that are not, on one line
+TEST_F(ReconcileTest, TheFiguresOfARowLieOnOneLine) {
+    Start();
+    OnDialog([this] {
+        auto& grid = dynamic_cast<TGrid&>(*CurrentDialog().ChildWithId(Ctl::Reconcile::Grid));
+        TWindow& cells = GridPart(grid, "Client");
+        std::set<std::pair<int, int>> lines;
+        for (const int id : {Ctl::Reconcile::ApplyNow, Ctl::Reconcile::XRAmount, Ctl::Reconcile::Applied,
+                             Ctl::Reconcile::Remaining}) {
+            const QImage picture =
+                PictureOf(cells, grid.CellRect(0, *grid.FindColumnById(id)).Inflated(-1, -1));
+            constexpr int digitWidth = 4;
+            const int right = InkOf(picture).right();
+            const QRect lastDigit =
+                InkOf(picture.copy(right - digitWidth, 0, digitWidth + 1, picture.height()));
+            lines.insert({lastDigit.top(), lastDigit.bottom()});
+        }
+        EXPECT_EQ(lines.size(), 1) << testing::PrintToString(lines);
+        Answer(QMessageBox::Yes);
+        Press("Esc");
+    });
+    Press("Alt+M R");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Cancel the Rec")));
+}
+
 TEST_F(ReconcileTest, OnlyWhatWasReadIsListedAndOnlyWhatWasWrittenIsCounted) {
     Home.Write("ann/19960305.XR", "damaged");
     Start();

@@ -152,3 +152,12 @@ void SwitchAwayAndBack(const std::function<void()>& meanwhile) {
 QImage PictureOf(TWindow& window, const TRect& part) {
     return ClientWidget(&window)->grab(ToQt(part)).toImage();
 }
+
+QRect InkOf(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < qGray(picture.pixel(0, 0)) / 2)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}

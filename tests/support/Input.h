@@ -29,3 +29,5 @@ TPoint CenterOf(const TRect& rect);
 void SwitchAwayAndBack(const std::function<void()>& meanwhile = [] {});
 
 QImage PictureOf(TWindow& window, const TRect& part);
+// Around whatever is much darker than the picture's corner
+QRect InkOf(const QImage& picture);
