@@ -112,6 +112,26 @@ public:
         return taken;
     }
 
+    // What OK writes to the report's header of the amount that the grid takes to apply to it
+    double InReconcileGrid(const TypingCase& typing) {
+        const std::string path = Home.AddReport({Item(0, "0", 1)});
+        Start();
+        OnDialog([&] {
+            auto& grid = dynamic_cast<TGrid&>(*CurrentDialog().ChildWithId(Ctl::Reconcile::Grid));
+            TWindow& cells = GridPart(grid, "Client");
+            const TRect cell = grid.CellRect(0, *grid.FindColumnById(Ctl::Reconcile::ApplyNow));
+            if (typing.Held != 0) {
+                Click(cells, CenterOf(cell));
+                Enter(Format("'%g' Tab", typing.Held));
+            }
+            Click(cells, {cell.Left + 2, CenterOf(cell).Y});
+            TypeAfterClick(typing);
+            Press("Alt+O");
+        });
+        Press("Alt+M R");
+        return StoredHeader(path).AmountApplied;
+    }
+
 private:
     static void ClickAndType(int id, int wholeId, const TypingCase& typing) {
         TWindow& field = *CurrentDialog().ChildWithId(typing.Whole ? wholeId : id);
@@ -180,10 +200,7 @@ TEST_F(TypedNumberTest, AKeyThatANumberRefusesBringsBackTheNumberThatWasThere) {
          &TypedNumberTest::InMiscInfo,
          {false, 123456.78, Spot::Left, "7.5", 123456.78},
          NineCharacters},
-        {"behind a sign",
-         &TypedNumberTest::InReconciliation,
-         {false, -5, Spot::Left, "7.5", -5},
-         SignInFront},
+        {"behind a sign", &TypedNumberTest::InReconcileGrid, {false, -5, Spot::Left, "7.5", -5}, SignInFront},
         {"a second sign",
          &TypedNumberTest::InCategoryMaintenance,
          {false, 12.5, Spot::Left, "1-2", 12.5},
@@ -199,7 +216,10 @@ TEST_F(TypedNumberTest, AKeyThatANumberRefusesBringsBackTheNumberThatWasThere) {
     };
     for (const auto& [name, owner, typing, told] : cases) {
         EXPECT_EQ((this->*owner)(typing), typing.Stored) << name;
-        EXPECT_THAT(Messages(), ElementsAre(told)) << name;
+        // The reconciliation tells what it applied.
+        std::vector<std::string> messages = Messages();
+        std::erase_if(messages, [](const std::string& message) { return message.starts_with("Applied"); });
+        EXPECT_THAT(messages, ElementsAre(told)) << name;
     }
 }
 
