@@ -130,8 +130,9 @@ TEST_F(GridTest, ANumberTakesOnlyWhatReadsAsOneNumberOfItsDecimals) {
         EXPECT_EQ(Messages(), told ? std::vector<std::string>{told} : std::vector<std::string>{}) << typed;
         EXPECT_EQ(MessageBeepCount(), before + (told || *moves ? 0 : 1)) << typed;
         // The number that came back is not stored again.
-        if (told)
+        if (told) {
             EXPECT_FALSE(dynamic_cast<TEdit&>(*TWindow::GetFocus()).IsModified()) << typed;
+        }
     }
 }
 
