@@ -84,11 +84,10 @@ template <class Number> bool TGNumberEdit<Number>::ShowsUntouchedZero() const {
     return IsUntouched() && ReadsAsNumber(text, Decimals()) && TGRangeValidator<Number>::Parse(text) == 0;
 }
 
-// A key that is no part of a number changes none, and only beeps.
+// A key that is no part of a number, as the range's own characters tell, changes none, and only beeps.
 template <class Number>
 void TGNumberEdit<Number>::RefuseTyped(char typed, const std::string& made, TTypedRefusal why) {
-    constexpr std::string_view numberKeys = "0123456789+-.";
-    if (why == TTypedRefusal::Character || numberKeys.find(typed) == std::string_view::npos)
+    if (why == TTypedRefusal::Character || !Range().IsValidInput(std::string(1, typed)))
         TGEdit::RefuseTyped(typed, made, why);
     else if (why == TTypedRefusal::Room)
         BringBackNumber(Format(LoadString(Str::NumberTooLong), Characters));
