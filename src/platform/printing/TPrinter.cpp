@@ -328,9 +328,11 @@ bool TPrinter::Print(TPrintout& printout) {
     ShieldToolkit();
     Job& job = GetJob();
     const TPageRange offered = printout.GetDialogInfo();
+    // A printout of one copy leaves the copies chosen for the others as they were.
+    const bool offersCopies = printout.OffersCopies();
     job.setDocName(ToQt(printout.Title));
     job.ProposeFile(printout.Title);
-    job.setCopyCount(printout.OffersCopies() ? Copies : 1);
+    job.setCopyCount(offersCopies ? Copies : 1);
     job.setPrintRange(QPrinter::AllPages);
     job.setFromTo(0, 0);
     const std::optional<std::string> unusable = DeviceProblem();
@@ -344,15 +346,14 @@ bool TPrinter::Print(TPrintout& printout) {
         TPrintCommand::Tell(*missed + "\nThe print dialog offers a file until it answers.");
     ResetDC();
     TPrintDialog dialog(job, job.GetQueue(), problem.has_value(), job.ProposedFile(printout.Title), offered,
-                        printout.OffersCopies(), ActiveTopLevelWidget());
+                        offersCopies, ActiveTopLevelWidget());
     if (!job.RunDialog(dialog))
         return false;
     TakeOrientation();
 
-    // A printout of one copy leaves the copies chosen for the others as they were.
-    if (printout.OffersCopies())
+    if (offersCopies)
         Copies = job.copyCount();
-    job.Copies = printout.OffersCopies() ? Copies : 1;
+    job.Copies = offersCopies ? Copies : 1;
     Pages = job.printRange() == QPrinter::PageRange && job.fromPage() > 0
                 ? TPageRange{job.fromPage(), job.toPage()}
                 : AllPages;
